@@ -1,0 +1,65 @@
+// Runs every registered benchmark and prints one "figure: value" line per figure.
+// A figure is a pair of benchmarks named "<figure>/subject" and "<figure>/baseline",
+// printed as the ratio of their CPU times per iteration; a benchmark that sets the user
+// counter "count" is printed as that count instead.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FigureTimes {
+    double subject = 0;
+    double baseline = 0;
+    bool isCount = false;
+    double count = 0;
+};
+
+class FigureReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            FigureTimes& figure = FigureNamed(name.substr(0, slash));
+            if (auto it = run.counters.find("count"); it != run.counters.end()) {
+                figure.isCount = true;
+                figure.count = it->second.value;
+            }
+            const bool isBaseline = name.compare(slash + 1, 8, "baseline") == 0;
+            (isBaseline ? figure.baseline : figure.subject) = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void Finalize() override {
+        for (const auto& name : order_) {
+            const auto& f = figures_.at(name);
+            if (f.isCount) std::printf("%s: %.0f\n", name.c_str(), f.count);
+            else if (f.baseline > 0) std::printf("%s: %.2f\n", name.c_str(), f.subject / f.baseline);
+        }
+    }
+
+private:
+    FigureTimes& FigureNamed(const std::string& name) {
+        if (!figures_.count(name)) order_.push_back(name);
+        return figures_[name];
+    }
+    std::map<std::string, FigureTimes> figures_;
+    std::vector<std::string> order_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// An operation that finishes in a later frame (a scene load, an HTTP request, ...).
+#include "platform/core/Event.h"
+
+namespace engine {
+
+class AsyncOperation {
+public:
+    virtual ~AsyncOperation() = default;
+
+    bool IsDone() const { return done_; }
+    float Progress() const { return done_ ? 1.0f : progress_; }
+    // Raised once, when the operation is done.
+    Event<AsyncOperation&> Completed;
+
+    void SetProgress(float progress) { progress_ = progress; }
+    void Complete() {
+        if (done_) return;
+        done_ = true;
+        Completed.Raise(*this);
+    }
+
+private:
+    bool done_ = false;
+    float progress_ = 0;
+};
+
+}  // namespace engine

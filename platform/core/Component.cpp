@@ -1,0 +1,51 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/reflect/Registration.h"
+
+namespace engine {
+
+DROPSTEP_REFLECT_CLASS(Component, "Engine.Component", EngineObject) {
+    type.Property<&Component::Enabled, &Component::SetEnabled>("enabled");
+}
+
+Component::~Component() = default;
+
+std::string Component::ToString() const {
+    return (owner_ ? owner_->Name() : std::string()) + " (" + GetType().FullName() + ")";
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (Engine* engine = Engine::TryCurrent()) engine->OnEnabledChanged(*this);
+    else RefreshRunnable();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+
+void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+
+void Component::Invoke(std::string_view method, float delay) {
+    Engine& engine = Engine::Current();
+    engine.Delayed().Schedule(*this, method, engine.Time().time + delay, 0);
+}
+
+void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+    Engine& engine = Engine::Current();
+    engine.Delayed().Schedule(*this, method, engine.Time().time + delay, rate);
+}
+
+void Component::CancelInvoke() { Engine::Current().Delayed().Cancel(*this); }
+
+void Component::CancelInvoke(std::string_view method) { Engine::Current().Delayed().Cancel(*this, method); }
+
+bool Component::IsInvoking(std::string_view method) const {
+    return Engine::Current().Delayed().IsPending(*this, method);
+}
+
+}  // namespace engine

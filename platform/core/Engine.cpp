@@ -1,0 +1,160 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_shared<ManualClock>()),
+      productName_(std::move(options.productName)),
+      dataPath_(std::move(options.dataPath)),
+      random_(options.seed),
+      previous_(g_current) {
+    time_.fixedDeltaTime = options.fixedDeltaTime;
+    lastClock_ = clock_->Now();
+    g_current = this;
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_->UnloadAll();
+    routines_.Clear();
+    delayed_.Clear();
+    scenes_.reset();
+    graveyard_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw InvalidOperationError("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::LogFailure(const char* what) { Log::Error(what); }
+
+void Engine::Step(double dt) {
+    ManualClock* manual = Manual();
+    if (!manual) throw InvalidOperationError("Step needs the engine's manual clock");
+    manual->Advance(dt);
+    Frame();
+}
+
+void Engine::Frame() {
+    AdvanceTime(clock_->Now());
+    input_.Sample();
+    for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
+    RunFirstFrameCalls();
+    RunFixedSteps();
+    RunPhase(update_, &Component::Update, Component::kSkipUpdate);
+    routines_.ResumeDue(time_);
+    delayed_.RunDue(time_.time);
+    RunPhase(late_, &Component::LateUpdate, Component::kSkipLateUpdate);
+    RunDeferredDestructions();
+    scenes_->CompletePendingLoads();
+    CompactLists();
+    for (auto& s : systems_) Guarded([&] { s->Render(*this); });
+    ++time_.frameCount;
+}
+
+void Engine::AdvanceTime(double now) {
+    const double real = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    time_.unscaledDeltaTime = real;
+    time_.realtimeSinceStartup += real;
+    time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+}
+
+void Engine::RunFirstFrameCalls() {
+    // Components created during this pass are appended and get their call in it too.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->IsDestroyed() || c->Started() || !c->IsActiveAndEnabled()) continue;
+        c->MarkStarted();
+        fixed_.push_back(c);
+        update_.push_back(c);
+        late_.push_back(c);
+        Guarded([c] { c->Start(); });
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->Started(); });
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const double step = time_.fixedDeltaTime;
+    if (step <= 0) return;
+    const double frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        RunPhase(fixed_, &Component::FixedUpdate, Component::kSkipFixedUpdate);
+        for (auto& s : systems_) Guarded([&] { s->FixedStep(*this); });
+        time_.inFixedStep = false;
+    }
+    time_.deltaTime = frameDelta;
+}
+
+void Engine::RunPhase(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t skipFlag) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->Runnable()) continue;
+        Guarded([c, hook] { (c->*hook)(); });
+        if (c->SkipMask() & skipFlag) listsDirty_ = true;
+    }
+}
+
+void Engine::CompactLists() {
+    if (!listsDirty_ && graveyard_.empty()) return;
+    auto prune = [](std::vector<Component*>& list, std::uint8_t flag) {
+        std::erase_if(list, [flag](Component* c) { return c->IsDestroyed() || (c->SkipMask() & flag); });
+    };
+    prune(fixed_, Component::kSkipFixedUpdate);
+    prune(update_, Component::kSkipUpdate);
+    prune(late_, Component::kSkipLateUpdate);
+    std::erase_if(all_, [](Component* c) { return c->IsDestroyed(); });
+    std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
+    std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
+    graveyard_.clear();
+    listsDirty_ = false;
+}
+
+std::vector<Component*> Engine::LiveComponents() const {
+    std::vector<Component*> live;
+    for (Component* c : all_)
+        if (!c->IsDestroyed()) live.push_back(c);
+    return live;
+}
+
+void Engine::SetPaused(bool paused) {
+    paused_ = paused;
+    for (Component* c : LiveComponents())
+        if (c->Awoken() && c->IsActiveAndEnabled()) Guarded([c, paused] { c->OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    quitRequested_ = true;
+    for (Component* c : LiveComponents())
+        if (c->Awoken() && c->IsActiveAndEnabled()) Guarded([c] { c->OnApplicationQuit(); });
+    scenes_->UnloadAll();
+    CompactLists();
+    Guarded([this] { Quitting.Raise(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+// The engine: owns the scenes, the frame loop and its registries. One engine is current at
+// a time; the static facades (Time, Input, Random, Application, SceneLoader) reach it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Event.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+class Component;
+class EngineObject;
+class SceneObject;
+
+class Engine {
+public:
+    struct Options {
+        std::shared_ptr<Clock> clock;  // a ManualClock when none is given
+        double fixedDeltaTime = 0.02;
+        std::uint32_t seed = 5489u;
+        std::string productName = "Dropstep";
+        std::string dataPath;  // the user's data folder; resolved from the environment when empty
+    };
+
+    Engine();
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Advances the manual clock by `dt` seconds and runs one frame.
+    void Step(double dt);
+    // Runs one frame with the time read from the clock.
+    void Frame();
+
+    // Quit: every component's quit hook, then all scenes are removed (removal hooks run),
+    // then the Quitting listeners (services flush their data). Runs once.
+    void Quit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    bool HasQuit() const { return quit_; }
+    Event<> Quitting;
+
+    // Pause and resume of the application, delivered to the components.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
+    FrameTime& Time() { return time_; }
+    InputState& Input() { return input_; }
+    RandomGenerator& Rng() { return random_; }
+    SceneManager& Scenes() { return *scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    DelayedCalls& Delayed() { return delayed_; }
+    Clock& GetClock() { return *clock_; }
+    ManualClock* Manual() { return dynamic_cast<ManualClock*>(clock_.get()); }
+    const std::string& ProductName() const { return productName_; }
+    void SetProductName(std::string name) { productName_ = std::move(name); }
+    const std::string& DataPath() const { return dataPath_; }
+    void SetDataPath(std::string path) { dataPath_ = std::move(path); }
+
+    void AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Object lifecycle, engine side.
+    void OnAttached(Component& component);
+    void OnActivated(SceneObject& object);
+    void OnDeactivated(SceneObject& object);
+    void OnEnabledChanged(Component& component);
+    // While a creation batch is open, creation hooks wait; closing it runs them in order.
+    void BeginCreationBatch() { ++batchDepth_; }
+    void EndCreationBatch();
+    void Destroy(EngineObject& object, double delay);
+    void DestroyImmediate(EngineObject& object);
+    // Removes whole hierarchies: every removal hook runs before any object reads as none,
+    // so teardown code can still reach the objects going away with it.
+    void RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots);
+    // Runs a component call, logging what it throws at error severity.
+    template <class Call>
+    static void Guarded(Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(e.what());
+        } catch (...) {
+            LogFailure("unknown exception");
+        }
+    }
+
+    std::vector<Component*> LiveComponents() const;
+
+private:
+    static void LogFailure(const char* what);
+    void AdvanceTime(double now);
+    void RunFirstFrameCalls();
+    void RunFixedSteps();
+    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t skipFlag);
+    void RunDeferredDestructions();
+    void Awaken(Component& component);
+    void Enable(Component& component);
+    void Remove(const std::vector<SceneObject*>& objects);
+    void RemoveComponent(Component& component);
+    void Bury(const std::shared_ptr<Component>& component);
+    void CompactLists();
+
+    struct PendingDestroy {
+        std::weak_ptr<Object> object;
+        double due;
+    };
+
+    std::shared_ptr<Clock> clock_;
+    std::string productName_;
+    std::string dataPath_;
+    FrameTime time_;
+    double lastClock_ = 0;
+    double fixedAccumulator_ = 0;
+    InputState input_;
+    RandomGenerator random_;
+    RoutineScheduler routines_;
+    DelayedCalls delayed_;
+    std::vector<std::shared_ptr<EngineSystem>> systems_;
+
+    std::vector<Component*> all_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> fixed_;
+    std::vector<Component*> update_;
+    std::vector<Component*> late_;
+    std::vector<Component*> batch_;
+    std::vector<std::shared_ptr<Component>> graveyard_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    int batchDepth_ = 0;
+    bool listsDirty_ = false;
+    bool quitRequested_ = false;
+    bool quit_ = false;
+    bool paused_ = false;
+    Engine* previous_ = nullptr;
+    std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+// A multicast callback list. Subscribers are identified by (object, member function), so
+// removing a freshly made handler for the same pair removes the earlier one, and a pair
+// added twice is called twice. Subscribing replaces the list atomically (compare-and-swap,
+// retried), so concurrent subscriptions never lose one another; raising calls a snapshot,
+// so a listener may unsubscribe during the raise.
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+// Identity of a subscriber: the bound object and the operation it calls.
+struct HandlerKey {
+    const void* target = nullptr;
+    const std::type_info* signature = nullptr;
+    unsigned char operation[2 * sizeof(void*)] = {};
+
+    template <class C, class F>
+    static HandlerKey Of(const C* target, F member) {
+        static_assert(sizeof(F) <= sizeof(operation));
+        HandlerKey key;
+        key.target = target;
+        key.signature = &typeid(F);
+        std::memcpy(key.operation, &member, sizeof(F));
+        return key;
+    }
+    // A key for a free callable identified by a caller-chosen token.
+    static HandlerKey Token(const void* target, const void* token) {
+        HandlerKey key;
+        key.target = target;
+        key.signature = &typeid(void);
+        std::memcpy(key.operation, &token, sizeof(token));
+        return key;
+    }
+    friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
+        return a.target == b.target && *a.signature == *b.signature &&
+               std::memcmp(a.operation, b.operation, sizeof(a.operation)) == 0;
+    }
+};
+
+template <class... Args>
+class Event {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    struct Handler {
+        HandlerKey key;
+        Callback call;
+    };
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    template <class C>
+    void Add(C* target, void (C::*member)(Args...)) {
+        Add(HandlerKey::Of(target, member), [target, member](Args... args) { (target->*member)(args...); });
+    }
+    template <class C>
+    void Remove(C* target, void (C::*member)(Args...)) {
+        Remove(HandlerKey::Of(target, member));
+    }
+
+    void Add(const HandlerKey& key, Callback call) {
+        Update([&](List& list) { list.push_back(Handler{key, std::move(call)}); });
+    }
+    // Removes the last subscription with this key, if any.
+    void Remove(const HandlerKey& key) {
+        Update([&](List& list) {
+            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+                if (it->key == key) {
+                    list.erase(std::next(it).base());
+                    return;
+                }
+            }
+        });
+    }
+    void Clear() { handlers_.store(nullptr); }
+
+    bool HasListeners() const {
+        const auto list = handlers_.load();
+        return list && !list->empty();
+    }
+    std::size_t ListenerCount() const {
+        const auto list = handlers_.load();
+        return list ? list->size() : 0;
+    }
+
+    void Raise(Args... args) const {
+        const auto list = handlers_.load();
+        if (!list) return;
+        for (const auto& handler : *list) handler.call(args...);
+    }
+    void operator()(Args... args) const { Raise(args...); }
+
+private:
+    using List = std::vector<Handler>;
+
+    template <class Edit>
+    void Update(Edit edit) {
+        auto current = handlers_.load();
+        while (true) {
+            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+            edit(*next);
+            std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::move(next);
+            if (handlers_.compare_exchange_weak(current, replacement)) return;
+        }
+    }
+
+    std::atomic<std::shared_ptr<const List>> handlers_;
+};
+
+}  // namespace engine

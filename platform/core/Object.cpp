@@ -1,0 +1,32 @@
+#include "platform/core/Object.h"
+
+#include <atomic>
+
+#include "platform/reflect/Registration.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> g_nextInstanceId{1};
+}
+
+Object::Object() : id_(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
+
+const reflect::TypeInfo& Object::StaticType() {
+    static const reflect::TypeInfo& info = reflect::DefineClass<Object>("Engine.Object", [](auto&) {});
+    return info;
+}
+
+const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
+
+std::string Object::ToString() const { return GetType().FullName(); }
+
+const reflect::TypeInfo& EngineObject::StaticType() {
+    static const reflect::TypeInfo& info =
+        reflect::DefineClass<EngineObject, Object>("Engine.EngineObject", [](auto&) {});
+    return info;
+}
+
+const reflect::TypeInfo& EngineObject::GetType() const { return StaticType(); }
+
+}  // namespace engine

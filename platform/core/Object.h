@@ -1,0 +1,63 @@
+#pragma once
+// Base of everything with identity that reflection can reach.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+namespace reflect { class TypeInfo; }
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object();
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // The registered runtime type. Classes override it through DROPSTEP_OBJECT.
+    virtual const reflect::TypeInfo& GetType() const;
+    static const reflect::TypeInfo& StaticType();
+
+    // The object's own equality; identity unless a class defines otherwise.
+    virtual bool Equals(const Object& other) const { return this == &other; }
+    // Text form; the full type name unless a class defines otherwise.
+    virtual std::string ToString() const;
+
+    // Engine objects (scene objects, components, assets) are owned by the engine and
+    // referenced weakly; plain objects are shared.
+    virtual bool IsEngineObject() const { return false; }
+
+    std::uint64_t InstanceId() const { return id_; }
+
+private:
+    std::uint64_t id_;
+};
+
+// An object owned by the engine: it can be destroyed while others still name it, and
+// from then on every Ref to it reads as none.
+class EngineObject : public Object {
+public:
+    bool IsEngineObject() const final { return true; }
+    bool IsDestroyed() const { return destroyed_; }
+    static const reflect::TypeInfo& StaticType();
+    const reflect::TypeInfo& GetType() const override;
+
+protected:
+    void MarkDestroyed() { destroyed_ = true; }
+
+private:
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+// Declares the reflected type of a class: put it in the class body.
+#define DROPSTEP_OBJECT(Class)                                          \
+public:                                                                 \
+    static const ::engine::reflect::TypeInfo& StaticType();             \
+    const ::engine::reflect::TypeInfo& GetType() const override {       \
+        return StaticType();                                            \
+    }                                                                   \
+                                                                        \
+private:

@@ -1,0 +1,66 @@
+#pragma once
+// Free functions over the engine's objects: removal, keep-alive, and finding components
+// in the loaded scenes.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+// Removes the object at the end of this frame, or `delay` seconds of game time later.
+void Destroy(EngineObject& object, float delay = 0);
+template <class T>
+void Destroy(const Ref<T>& object, float delay = 0) {
+    if (T* o = object.get()) Destroy(static_cast<EngineObject&>(*o), delay);
+}
+// Removes the object now; its removal hooks run before this returns.
+void DestroyImmediate(EngineObject& object);
+template <class T>
+void DestroyImmediate(const Ref<T>& object) {
+    if (T* o = object.get()) DestroyImmediate(static_cast<EngineObject&>(*o));
+}
+
+// Gives the object the keep-alive flag: its whole hierarchy moves to the persistent scene
+// and survives scene loads.
+void DontDestroyOnLoad(SceneObject& object);
+bool IsKeptAlive(const SceneObject& object);
+
+namespace detail {
+template <class Visit>
+void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
+    for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
+        for (const auto& root : std::vector<std::shared_ptr<SceneObject>>(scene->Roots()))
+            if (!root->VisitSubtree(includeInactive, visit)) return;
+}
+}  // namespace detail
+
+// The first active, enabled component of type T in the loaded scenes, or none.
+template <class T>
+Ref<T> FindObjectOfType() {
+    Ref<T> found;
+    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+        for (auto& c : o.GetComponents<T>())
+            if (c->Enabled()) {
+                found = c;
+                return false;
+            }
+        return true;
+    });
+    return found;
+}
+
+// Every active, enabled component of type T in the loaded scenes.
+template <class T>
+std::vector<Ref<T>> FindObjectsOfType() {
+    std::vector<Ref<T>> found;
+    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+        for (auto& c : o.GetComponents<T>())
+            if (c->Enabled()) found.push_back(c);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_)
+        if (e.handle) e.handle.destroy();
+    entries_.clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    const std::uint64_t id = nextId_++;
+    entries_.push_back({handle, &owner, id});
+    // The vector may grow while the first step runs (it can start routines itself), so the
+    // entry is found again by id afterwards.
+    Entry first = entries_.back();
+    const bool running = Step(first);
+    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    if (running && it != entries_.end() && it->owner) return RoutineHandle{id};
+    if (it != entries_.end() && it->handle) {
+        it->handle.destroy();
+        it->handle = {};
+    }
+    needsCompaction_ = true;
+    return {};
+}
+
+bool RoutineScheduler::Step(Entry& entry) {
+    const std::uint64_t previous = std::exchange(running_, entry.id);
+    entry.handle.resume();
+    running_ = previous;
+    auto& promise = entry.handle.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        } catch (...) {
+            Log::Error("unknown exception in a routine");
+        }
+        return false;
+    }
+    return !entry.handle.done();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_) {
+        if (e.id != handle.id || !e.handle) continue;
+        // A routine cannot be destroyed while it runs; it is dropped when its step returns.
+        if (e.id == running_) e.owner = nullptr;
+        else e.handle.destroy(), e.handle = {};
+        needsCompaction_ = true;
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& e : entries_)
+        if (e.owner == &owner && e.handle) Stop({e.id});
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.id && e.handle && e.owner; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && e.owner; }));
+}
+
+bool RoutineScheduler::Ready(const RoutineWait& wait, const FrameTime& time) const {
+    switch (wait.kind) {
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::Frame: return true;
+        case RoutineWait::Kind::GameTime: return time.time >= wait.until;
+        case RoutineWait::Kind::RealTime: return time.realtimeSinceStartup >= wait.until;
+        case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
+        case RoutineWait::Kind::While: return !wait.condition || !wait.condition();
+        case RoutineWait::Kind::Routine: return !IsRunning({wait.routine});
+        case RoutineWait::Kind::Operation: return !wait.operation || wait.operation->IsDone();
+    }
+    return true;
+}
+
+void RoutineScheduler::ResumeDue(const FrameTime& time) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry entry = entries_[i];
+        if (!entry.handle || !entry.owner) continue;
+        bool ready = false;
+        try {
+            ready = Ready(entry.handle.promise().wait, time);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            Stop({entry.id});
+            continue;
+        }
+        if (!ready) continue;
+        const bool running = Step(entry);
+        Entry& stored = entries_[i];
+        if (!running || !stored.owner) {
+            stored.handle.destroy();
+            stored.handle = {};
+            needsCompaction_ = true;
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!needsCompaction_) return;
+    for (auto& e : entries_)
+        if (e.handle && !e.owner && e.id != running_) e.handle.destroy(), e.handle = {};
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    needsCompaction_ = false;
+}
+
+}  // namespace engine

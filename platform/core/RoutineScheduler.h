@@ -1,0 +1,49 @@
+#pragma once
+// Owns the running routines and resumes them once per frame when their wait has ended.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+class Component;
+struct FrameTime;
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the first step now; returns a handle while the routine is still running.
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    std::size_t RunningCount() const;
+
+    // Resumes every routine whose wait has ended, in start order. Routines started during
+    // this pass wait for the next one.
+    void ResumeDue(const FrameTime& time);
+    void Clear();
+
+private:
+    struct Entry {
+        Routine::Handle handle;
+        Component* owner;
+        std::uint64_t id;
+    };
+    bool Ready(const RoutineWait& wait, const FrameTime& time) const;
+    // Resumes one step; false once the routine has finished (or failed, which is logged).
+    bool Step(Entry& entry);
+    void Compact();
+
+    std::vector<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t running_ = 0;  // the routine being resumed now
+    bool needsCompaction_ = false;
+};
+
+}  // namespace engine

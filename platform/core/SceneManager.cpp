@@ -1,0 +1,105 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+}
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine),
+      persistent_(std::make_unique<Scene>(kPersistentSceneName)),
+      active_(std::make_unique<Scene>("Untitled")) {}
+
+SceneManager::~SceneManager() = default;
+
+std::vector<Scene*> SceneManager::LoadedScenes() { return {active_.get(), persistent_.get()}; }
+
+void SceneManager::RegisterScene(const std::string& name, std::function<void()> build) {
+    registered_[name] = [build = std::move(build)](const std::string&) { build(); };
+}
+
+void SceneManager::AddSceneSource(std::function<bool(const std::string&)> canLoad, SceneSource load) {
+    sources_.push_back({std::move(canLoad), std::move(load)});
+}
+
+const SceneManager::SceneSource* SceneManager::FindSource(const std::string& name) const {
+    if (auto it = registered_.find(name); it != registered_.end()) return &it->second;
+    for (const auto& s : sources_)
+        if (s.canLoad(name)) return &s.load;
+    return nullptr;
+}
+
+bool SceneManager::CanLoad(const std::string& name) const { return FindSource(name) != nullptr; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    const SceneSource* source = FindSource(name);
+    if (!source) throw ArgumentError("Scene '" + name + "' couldn't be loaded because it is not known");
+    // The new scene is built aside, with its creation hooks held back; a failure discards
+    // it whole and leaves the current scene as it was.
+    auto next = std::make_unique<Scene>(name);
+    std::swap(active_, next);
+    engine_.BeginCreationBatch();
+    try {
+        (*source)(name);
+    } catch (...) {
+        std::swap(active_, next);
+        engine_.RemoveAll(next->Roots());
+        engine_.EndCreationBatch();
+        throw;
+    }
+    std::swap(active_, next);
+    engine_.RemoveAll(std::vector<std::shared_ptr<SceneObject>>(active_->Roots()));
+    std::swap(active_, next);
+    engine_.EndCreationBatch();
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    pending_.push_back({name, operation, engine_.Time().frameCount});
+    return operation;
+}
+
+void SceneManager::CompletePendingLoads() {
+    std::vector<PendingLoad> due;
+    std::erase_if(pending_, [&](const PendingLoad& p) {
+        if (p.requestedFrame >= engine_.Time().frameCount) {
+            p.operation->SetProgress(0.9f);
+            return false;
+        }
+        due.push_back(p);
+        return true;
+    });
+    for (auto& p : due) {
+        Engine::Guarded([&] { LoadScene(p.name); });
+        p.operation->Complete();
+    }
+}
+
+void SceneManager::UnloadAll() {
+    std::vector<std::shared_ptr<SceneObject>> roots(active_->Roots());
+    roots.insert(roots.end(), persistent_->Roots().begin(), persistent_->Roots().end());
+    engine_.RemoveAll(roots);
+}
+
+void SceneManager::MoveToPersistent(SceneObject& root) {
+    if (root.OwningScene() == persistent_.get()) return;
+    if (Scene* scene = root.OwningScene()) {
+        auto self = scene->RemoveRoot(root);
+        persistent_->AddRoot(self);
+    }
+}
+
+void SceneLoader::LoadScene(const std::string& name) { Engine::Current().Scenes().LoadScene(name); }
+
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {
+    return Engine::Current().Scenes().LoadSceneAsync(name);
+}
+
+const std::string& SceneLoader::ActiveSceneName() { return Engine::Current().Scenes().ActiveScene().Name(); }
+
+}  // namespace engine

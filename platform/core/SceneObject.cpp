@@ -1,0 +1,188 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/reflect/Registration.h"
+
+namespace engine {
+
+DROPSTEP_REFLECT_CLASS(SceneObject, "Engine.SceneObject", EngineObject) {
+    type.Property<&SceneObject::Name, &SceneObject::SetName>("name")
+        .Property<&SceneObject::ActiveSelf, &SceneObject::SetActive>("activeSelf")
+        .Property<&SceneObject::ActiveInHierarchy>("activeInHierarchy")
+        .Property<&SceneObject::Layer, &SceneObject::SetLayer>("layer");
+}
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
+    auto object = std::make_shared<SceneObject>(std::move(name));
+    if (SceneObject* p = parent.get()) p->AttachChild(object, p->ChildCount());
+    else Engine::Current().Scenes().ActiveScene().AddRoot(object);
+    object->RefreshActiveInHierarchy();
+    return Ref<SceneObject>(object);
+}
+
+std::string SceneObject::ToString() const { return name_ + " (" + GetType().FullName() + ")"; }
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const bool wasActive = activeInHierarchy_;
+    PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (wasActive == activeInHierarchy_) return;
+    if (Engine* engine = Engine::TryCurrent()) {
+        if (activeInHierarchy_) engine->OnActivated(*this);
+        else engine->OnDeactivated(*this);
+    }
+}
+
+void SceneObject::RefreshActiveInHierarchy() { PropagateActive(parent_ ? parent_->activeInHierarchy_ : true); }
+
+void SceneObject::PropagateActive(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (const auto& c : components_) c->RefreshRunnable();
+    for (const auto& child : children_) child->PropagateActive(activeInHierarchy_);
+}
+
+Ref<SceneObject> SceneObject::Parent() const { return Ref<SceneObject>(parent_); }
+
+void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionStays) {
+    SceneObject* newParent = parent.get();
+    if (newParent == parent_) return;
+    for (const SceneObject* p = newParent; p; p = p->parent_)
+        if (p == this) throw InvalidOperationError("cannot parent '" + name_ + "' under its own descendant");
+    const Vector3 position = transform_.Position();
+    const Quaternion rotation = transform_.Rotation();
+    const Vector3 scale = transform_.LossyScale();
+    Scene* scene = OwningScene();
+    std::shared_ptr<SceneObject> self;
+    if (parent_) self = parent_->DetachChild(*this);
+    else if (scene) self = scene->RemoveRoot(*this);
+    else self = std::static_pointer_cast<SceneObject>(shared_from_this());
+    const bool wasActive = activeInHierarchy_;
+    if (newParent) newParent->AttachChild(self, newParent->ChildCount());
+    else if (scene) scene->AddRoot(self);
+    if (worldPositionStays) {
+        transform_.SetPosition(position);
+        transform_.SetRotation(rotation);
+        const Vector3 parentScale = newParent ? newParent->transform_.LossyScale() : Vector3::One();
+        auto safe = [](float a, float b) { return b == 0 ? a : a / b; };
+        transform_.SetLocalScale({safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
+    }
+    RefreshActiveInHierarchy();
+    if (wasActive == activeInHierarchy_) return;
+    if (Engine* engine = Engine::TryCurrent()) {
+        if (activeInHierarchy_) engine->OnActivated(*this);
+        else engine->OnDeactivated(*this);
+    }
+}
+
+Ref<SceneObject> SceneObject::Child(std::size_t index) const {
+    return index < children_.size() ? Ref<SceneObject>(children_[index]) : nullptr;
+}
+
+Ref<SceneObject> SceneObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name && !c->IsDestroyed()) return Ref<SceneObject>(c);
+    return nullptr;
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    if (parent_) {
+        const auto& siblings = parent_->children_;
+        return static_cast<std::size_t>(
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }) -
+            siblings.begin());
+    }
+    return scene_ ? scene_->RootIndex(*this) : 0;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    if (SceneObject* parent = parent_) {
+        auto self = parent->DetachChild(*this);
+        parent->AttachChild(self, index);
+    } else if (Scene* scene = scene_) {
+        auto self = scene->RemoveRoot(*this);
+        scene->AddRoot(self, index);
+    }
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+
+SceneObject& SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p == &ancestor) return true;
+    return false;
+}
+
+Scene* SceneObject::OwningScene() const {
+    const SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->scene_;
+}
+
+Ref<Component> SceneObject::AddComponent(const reflect::TypeInfo& type) {
+    if (!Component::StaticType().IsAssignableFrom(type) || !type.HasFactory())
+        throw ArgumentError("'" + type.FullName() + "' is not a component type that can be created");
+    auto component = std::static_pointer_cast<Component>(type.Create());
+    Attach(component);
+    return Ref<Component>(component);
+}
+
+Ref<Component> SceneObject::GetComponent(const reflect::TypeInfo& type) const {
+    for (const auto& c : components_)
+        if (IsLive(*c) && type.IsInstance(c.get())) return Ref<Component>(c);
+    return nullptr;
+}
+
+Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {
+    for (const auto& c : components_) {
+        if (!IsLive(*c)) continue;
+        for (const reflect::TypeInfo* t = &c->GetType(); t; t = t->Bases().empty() ? nullptr : t->Bases().front())
+            if (t->Name() == typeName || t->FullName() == typeName) return Ref<Component>(c);
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsLive(const Component& c) { return !c.IsDestroyed(); }
+
+void SceneObject::Attach(const std::shared_ptr<Component>& component) {
+    if (IsDestroyed()) throw InvalidOperationError("cannot add a component to the removed object '" + name_ + "'");
+    component->SetOwner(this);
+    components_.push_back(component);
+    component->RefreshRunnable();
+    if (Engine* engine = Engine::TryCurrent()) engine->OnAttached(*component);
+}
+
+void SceneObject::Detach(const Component& component) {
+    std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void SceneObject::AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index) {
+    child->parent_ = this;
+    child->scene_ = nullptr;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+}
+
+std::shared_ptr<SceneObject> SceneObject::DetachChild(const SceneObject& child) {
+    const auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    auto removed = *it;
+    children_.erase(it);
+    removed->parent_ = nullptr;
+    return removed;
+}
+
+}  // namespace engine

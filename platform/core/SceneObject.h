@@ -1,0 +1,147 @@
+#pragma once
+// An entity of a loaded scene: a name, an active flag, a layer, a place in the hierarchy,
+// a transform, and the components it carries.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+namespace reflect { class TypeInfo; }
+
+class SceneObject : public EngineObject {
+    DROPSTEP_OBJECT(SceneObject)
+public:
+    explicit SceneObject(std::string name = "SceneObject");
+    ~SceneObject() override;
+
+    // A new empty object in the active scene, or under `parent`.
+    static Ref<SceneObject> Create(std::string name = "SceneObject", const Ref<SceneObject>& parent = nullptr);
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // The name followed by the type, as the engine renders an object.
+    std::string ToString() const override;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    engine::Transform& Transform() { return transform_; }
+    const engine::Transform& Transform() const { return transform_; }
+
+    // Hierarchy.
+    Ref<SceneObject> Parent() const;
+    SceneObject* ParentObject() const { return parent_; }
+    // Re-parents; with `worldPositionStays` the world placement is kept.
+    void SetParent(const Ref<SceneObject>& parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const { return children_.size(); }
+    Ref<SceneObject> Child(std::size_t index) const;
+    const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
+    Ref<SceneObject> FindChild(std::string_view name) const;
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    SceneObject& Root();
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+    Scene* OwningScene() const;
+
+    // Components.
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    Ref<Component> AddComponent(const reflect::TypeInfo& type);
+    template <class T>
+    Ref<T> AddComponent() {
+        auto component = std::make_shared<T>();
+        Attach(component);
+        return Ref<T>(component);
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return Ref<T>(t);
+        return nullptr;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) found.push_back(Ref<T>(t));
+        return found;
+    }
+    // By type, or by the type's simple or full name.
+    Ref<Component> GetComponent(const reflect::TypeInfo& type) const;
+    Ref<Component> GetComponent(std::string_view typeName) const;
+
+    // This object first, then its descendants depth first; inactive ones only if asked.
+    template <class T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        Ref<T> found;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            for (auto& c : o.GetComponents<T>()) found.push_back(c);
+            return true;
+        });
+        return found;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto found = o->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    // Visits this object and its descendants, depth first, while `visit` returns true.
+    template <class Visit>
+    bool VisitSubtree(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !activeInHierarchy_) return true;
+        if (!visit(*this)) return false;
+        for (const auto& child : children_)
+            if (!child->VisitSubtree(includeInactive, visit)) return false;
+        return true;
+    }
+
+    // Engine side: attaching components, the hierarchy and the active-state propagation.
+    void Attach(const std::shared_ptr<Component>& component);
+    void Detach(const Component& component);
+    void AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index);
+    std::shared_ptr<SceneObject> DetachChild(const SceneObject& child);
+    void SetOwningScene(Scene* scene) { scene_ = scene; }
+    void RefreshActiveInHierarchy();
+    void MarkRemoved() { MarkDestroyed(); }
+
+private:
+    static bool IsLive(const Component& c);
+    void PropagateActive(bool parentActive);
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int layer_ = 0;
+    engine::Transform transform_;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds into build/<flavour>. Flavours: release (default), sanitize.
+# Usage: scripts/build.sh [release|sanitize] [extra cmake -D options...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+flavour="${1:-release}"
+shift || true
+
+case "$flavour" in
+  release)  options=(-DCMAKE_BUILD_TYPE=Release) ;;
+  sanitize) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROPSTEP_SANITIZE=ON -DDROPSTEP_BENCH=OFF) ;;
+  *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
+esac
+
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build/$flavour" -G Ninja "${options[@]}" "$@" >/dev/null
+cmake --build "$root/build/$flavour" -j "$(nproc)"

@@ -1,0 +1,2 @@
+#include "tests/support/EngineFixture.h"
+TEST(Smoke, Builds) { SUCCEED(); }
