@@ -1,0 +1,32 @@
+#pragma once
+// Numbers as text in a culture: the general form, and the standard numeric format
+// specifiers, a letter with an optional precision of 0 to 99 digits:
+//   C currency      D integer digits (integers only)   E scientific ("1.234560E+003")
+//   F fixed-point   G general (shortest round-trip for floats without a precision)
+//   N grouped       P percent (value x 100)             R round-trip (floats only)
+//   X hexadecimal of the two's complement (integers only; "x" for lower case)
+// Floating-point values are rounded on their exact binary value, ties to even; integers
+// round half away from zero. Digits are always ASCII.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/culture/Culture.h"
+
+namespace engine {
+
+// The general form: integers as decimal digits, floats as the shortest text that reads
+// back to the same value, switching to "1E+20" notation for very large or small values.
+std::string FormatInteger(std::int64_t value, const Culture& culture);
+std::string FormatFloat(double value, const Culture& culture);
+std::string FormatFloat(float value, const Culture& culture);
+
+// Empty when the specifier is not a standard one, or does not apply to the value's kind.
+// An empty specifier is the general form.
+std::optional<std::string> FormatNumber(std::int32_t value, std::string_view specifier, const Culture& culture);
+std::optional<std::string> FormatNumber(std::int64_t value, std::string_view specifier, const Culture& culture);
+std::optional<std::string> FormatNumber(double value, std::string_view specifier, const Culture& culture);
+std::optional<std::string> FormatNumber(float value, std::string_view specifier, const Culture& culture);
+
+}  // namespace engine
