@@ -13,8 +13,7 @@ std::atomic<std::uint64_t> g_nextInstanceId{1};
 Object::Object() : id_(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
 
 const reflect::TypeInfo& Object::StaticType() {
-    static const reflect::TypeInfo& info = reflect::DefineClass<Object>("Engine.Object", [](auto&) {});
-    return info;
+    return reflect::DefineClass<Object>("Engine.Object", [](auto&) {});
 }
 
 const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
@@ -22,9 +21,7 @@ const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
 std::string Object::ToString() const { return GetType().FullName(); }
 
 const reflect::TypeInfo& EngineObject::StaticType() {
-    static const reflect::TypeInfo& info =
-        reflect::DefineClass<EngineObject, Object>("Engine.EngineObject", [](auto&) {});
-    return info;
+    return reflect::DefineClass<EngineObject, Object>("Engine.EngineObject", [](auto&) {});
 }
 
 const reflect::TypeInfo& EngineObject::GetType() const { return StaticType(); }

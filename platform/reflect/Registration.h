@@ -54,7 +54,8 @@ template <class C, class R> struct GetterTraits<R (C::*)() const> { using Type =
 template <class C, class R> struct GetterTraits<R (C::*)()> { using Type = std::remove_cvref_t<R>; };
 
 template <class Args, std::size_t... I>
-bool LoadArguments(std::span<const Value> values, Args& args, std::index_sequence<I...>) {
+bool LoadArguments([[maybe_unused]] std::span<const Value> values, [[maybe_unused]] Args& args,
+                   std::index_sequence<I...>) {
     return (ValueTraits<std::tuple_element_t<I, Args>>::Load(values[I], std::get<I>(args)) && ...);
 }
 
@@ -193,7 +194,12 @@ using Describer = void (*)(ClassBuilder<C>& type);
 // Builds and registers the TypeInfo of a class derived from engine::Object.
 template <class C, class... Bases>
 const TypeInfo& DefineClass(const char* fullName, Describer<C> describe) {
+    // Members may name the class itself (a field holding another instance), so a nested
+    // request during the description gets the type as described so far.
     static TypeInfo info(fullName, TypeKind::Reference);
+    static bool defined = false;
+    if (defined) return info;
+    defined = true;
     (info.AddBase(TypeOf<Bases>()), ...);
     if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
         info.SetFactory([] { return std::static_pointer_cast<Object>(std::make_shared<C>()); });
@@ -209,6 +215,9 @@ const TypeInfo& DefineClass(const char* fullName, Describer<C> describe) {
 template <class R>
 const TypeInfo& DefineRecord(const char* fullName, Describer<R> describe) {
     static TypeInfo info(fullName, TypeKind::Record);
+    static bool defined = false;
+    if (defined) return info;
+    defined = true;
     info.SetOps(detail::MakeOps<R>());
     ClassBuilder<R> builder(info);
     describe(builder);
@@ -238,9 +247,7 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
 #define DROPSTEP_REFLECT_CLASS(Class, FullName, ...)                                                  \
     static void DROPSTEP_DESCRIBER(::engine::reflect::ClassBuilder<Class>& type);                      \
     const ::engine::reflect::TypeInfo& Class::StaticType() {                                          \
-        static const ::engine::reflect::TypeInfo& info =                                               \
-            ::engine::reflect::DefineClass<Class, __VA_ARGS__>(FullName, &DROPSTEP_DESCRIBER);         \
-        return info;                                                                                   \
+        return ::engine::reflect::DefineClass<Class, __VA_ARGS__>(FullName, &DROPSTEP_DESCRIBER);      \
     }                                                                                                  \
     [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (Class::StaticType(), true);              \
     static void DROPSTEP_DESCRIBER([[maybe_unused]] ::engine::reflect::ClassBuilder<Class>& type)
@@ -253,9 +260,7 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
 #define DROPSTEP_REFLECT_RECORD(Record, FullName)                                                    \
     static void DROPSTEP_DESCRIBER(::engine::reflect::ClassBuilder<Record>& type);                     \
     const ::engine::reflect::TypeInfo& ReflectType(Record*) {                                          \
-        static const ::engine::reflect::TypeInfo& info =                                               \
-            ::engine::reflect::DefineRecord<Record>(FullName, &DROPSTEP_DESCRIBER);                    \
-        return info;                                                                                   \
+        return ::engine::reflect::DefineRecord<Record>(FullName, &DROPSTEP_DESCRIBER);                 \
     }                                                                                                  \
     [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (ReflectType(static_cast<Record*>(nullptr)), true); \
     static void DROPSTEP_DESCRIBER([[maybe_unused]] ::engine::reflect::ClassBuilder<Record>& type)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 
