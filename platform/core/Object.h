@@ -6,7 +6,10 @@
 
 namespace engine {
 
-namespace reflect { class TypeInfo; }
+namespace reflect {
+class TypeInfo;
+template <class C> class ClassBuilder;
+}  // namespace reflect
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
@@ -52,12 +55,17 @@ private:
 
 }  // namespace engine
 
-// Declares the reflected type of a class: put it in the class body.
-#define DROPSTEP_OBJECT(Class)                                          \
-public:                                                                 \
-    static const ::engine::reflect::TypeInfo& StaticType();             \
-    const ::engine::reflect::TypeInfo& GetType() const override {       \
-        return StaticType();                                            \
-    }                                                                   \
-                                                                        \
+// Declares the reflected type of a class: put it in the class body. The member description
+// that DROPSTEP_REFLECT_CLASS defines is a member of the class, so it may register private
+// authored fields and private methods.
+#define DROPSTEP_OBJECT(Class)                                                              \
+public:                                                                                     \
+    static const ::engine::reflect::TypeInfo& StaticType();                                 \
+    const ::engine::reflect::TypeInfo& GetType() const override {                           \
+        return StaticType();                                                                \
+    }                                                                                       \
+                                                                                            \
+private:                                                                                    \
+    static void DescribeReflectedMembers(::engine::reflect::ClassBuilder<Class>& type);     \
+                                                                                            \
 private:

@@ -8,7 +8,7 @@
 //         void Jump();
 //     };
 //
-// and once in its .cpp:
+// and once in its .cpp (the block is a member of the class: private members may be named):
 //
 //     DROPSTEP_REFLECT_CLASS(Ball, "Ball", engine::Component) {
 //         type.Field<&Ball::m_speed>("m_speed")
@@ -245,12 +245,11 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
 // Defines the reflected type of a class, in the class's namespace; the block that follows
 // describes its members through `type`. Bases: the registered base class, then interfaces.
 #define DROPSTEP_REFLECT_CLASS(Class, FullName, ...)                                                  \
-    static void DROPSTEP_DESCRIBER(::engine::reflect::ClassBuilder<Class>& type);                      \
     const ::engine::reflect::TypeInfo& Class::StaticType() {                                          \
-        return ::engine::reflect::DefineClass<Class, __VA_ARGS__>(FullName, &DROPSTEP_DESCRIBER);      \
+        return ::engine::reflect::DefineClass<Class, __VA_ARGS__>(FullName, &Class::DescribeReflectedMembers); \
     }                                                                                                  \
     [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (Class::StaticType(), true);              \
-    static void DROPSTEP_DESCRIBER([[maybe_unused]] ::engine::reflect::ClassBuilder<Class>& type)
+    void Class::DescribeReflectedMembers([[maybe_unused]] ::engine::reflect::ClassBuilder<Class>& type)
 
 // Declares, next to a record or enum, where its TypeInfo comes from.
 #define DROPSTEP_DECLARE_TYPE(Type) const ::engine::reflect::TypeInfo& ReflectType(Type*)
