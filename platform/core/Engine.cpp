@@ -11,7 +11,14 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+std::vector<Engine::Extension>& Extensions() {
+    static std::vector<Engine::Extension> extensions;
+    return extensions;
 }
+}  // namespace
+
+void Engine::AddExtension(Extension extension) { Extensions().push_back(extension); }
 
 Engine::Engine() : Engine(Options{}) {}
 
@@ -25,6 +32,7 @@ Engine::Engine(Options options)
     lastClock_ = clock_->Now();
     g_current = this;
     scenes_ = std::make_unique<SceneManager>(*this);
+    for (Extension extension : Extensions()) extension(*this);
 }
 
 Engine::~Engine() {

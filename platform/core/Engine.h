@@ -41,6 +41,12 @@ public:
     static Engine& Current();
     static Engine* TryCurrent();
 
+    // Set-up that a library registers once, at load time, for every engine made from then
+    // on (the file library adds its asset database and scene-file source this way). Each
+    // engine runs the registered steps at the end of its construction, in order.
+    using Extension = void (*)(Engine& engine);
+    static void AddExtension(Extension extension);
+
     // Advances the manual clock by `dt` seconds and runs one frame.
     void Step(double dt);
     // Runs one frame with the time read from the clock.
