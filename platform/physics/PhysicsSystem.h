@@ -1,0 +1,85 @@
+#pragma once
+// The physics of one engine: the registered colliders in a spatial grid, the rigid bodies,
+// raycasts and trigger contacts. At every fixed step: rigid bodies move, every collider's
+// registration follows its transform, then trigger contacts that started are delivered.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/TriggerContacts.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class Rigidbody;
+class SceneObject;
+
+class PhysicsSystem final : public EngineSystem, public std::enable_shared_from_this<PhysicsSystem> {
+public:
+    static constexpr float kDefaultCellSize = 2.0f;
+
+    explicit PhysicsSystem(float cellSize = kDefaultCellSize);
+
+    // The engine's physics, installed on first use.
+    static PhysicsSystem& Of(Engine& engine);
+
+    void FixedStep(Engine& engine) override;
+
+    bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit);
+    void SyncTransforms();
+
+    Vector3 Gravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+    bool QueriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    std::size_t ColliderCount() const { return entries_.size(); }
+    const SpatialGrid& Grid() const { return grid_; }
+
+    // Registration, called by the colliders and rigid bodies themselves.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+private:
+    // What the physics knows of one registered collider.
+    struct Entry {
+        Collider* collider = nullptr;
+        std::uint64_t id = 0;
+        ColliderShape shape;
+        SpatialGrid::CellRange cells;
+        std::vector<float> pose;  // the local placements up the hierarchy at the last sync
+        bool dynamic = false;     // on a rigid body: brought up to date before every query
+        bool pending = false;     // enabled or reshaped since the last full sync
+        std::uint32_t stamp = 0;  // the last query that tested it
+    };
+
+    static void CapturePose(const SceneObject& object, std::vector<float>& out);
+    void Refresh(Entry& entry, bool force);
+    void RefreshBeforeQuery();
+    void MarkDynamic(const SceneObject& object, bool dynamic);
+    void IntegrateBodies(float dt);
+    void DeliverTriggerContacts();
+    std::vector<TriggerContacts::Pair> TouchingPairs();
+    Collider* FindCollider(std::uint64_t id) const;
+
+    SpatialGrid grid_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> pendingSlots_;
+    std::vector<Rigidbody*> bodies_;
+    TriggerContacts contacts_;
+    Vector3 gravity_{0, -9.81f, 0};
+    bool queriesHitTriggers_ = true;
+    std::uint32_t stamp_ = 0;
+    std::vector<float> scratchPose_;
+};
+
+}  // namespace engine

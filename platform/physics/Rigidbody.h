@@ -1,0 +1,40 @@
+#pragma once
+// A rigid body: moves its scene object by its velocity at every fixed step and, with gravity
+// on, accelerates it by the physics' gravity. A kinematic body is left where code puts it.
+// Colliders on the same scene object move with it. There is no collision response: bodies
+// pass through colliders (contacts with triggers are still reported).
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class PhysicsSystem;
+
+class Rigidbody : public Component {
+    DROPSTEP_OBJECT(Rigidbody)
+public:
+    ~Rigidbody() override;
+
+    bool UseGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity) { useGravity_ = useGravity; }
+    bool IsKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool kinematic) { isKinematic_ = kinematic; }
+    Vector3 Velocity() const { return velocity_; }
+    void SetVelocity(Vector3 velocity) { velocity_ = velocity; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Engine side: one fixed step of `dt` seconds (semi-implicit Euler: velocity first).
+    void Integrate(Vector3 gravity, float dt);
+
+private:
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    Vector3 velocity_;
+    std::weak_ptr<PhysicsSystem> system_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// A uniform grid over world space, hashed by cell coordinates: each occupied cell lists the
+// items whose bounds touch it. A ray walks the cells it crosses in order (3D DDA), so a
+// raycast costs about the number of cells crossed, whatever the number of items. Items that
+// would cover too many cells are kept aside and tested by every query.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/Bounds.h"
+
+namespace engine {
+
+class SpatialGrid {
+public:
+    using Item = std::uint32_t;
+
+    struct CellRange {
+        std::int32_t min[3] = {0, 0, 0};
+        std::int32_t max[3] = {-1, -1, -1};  // empty
+        bool Empty() const { return max[0] < min[0]; }
+        friend bool operator==(const CellRange&, const CellRange&) = default;
+    };
+
+    explicit SpatialGrid(float cellSize = 2.0f);
+
+    float CellSize() const { return cellSize_; }
+    CellRange RangeOf(const Bounds& bounds) const;
+
+    // The item's cells go from `from` to `to` (either may be empty: insertion, removal).
+    void Move(Item item, const CellRange& from, const CellRange& to);
+
+    // Visits the items of the cells the segment crosses, nearer cells first. `visit` gets
+    // the item and returns the distance of a hit with it (infinity for none); the walk
+    // stops once the nearest hit so far lies before the next cell. An item may be visited
+    // more than once (it can span cells). Items kept aside are visited first.
+    void Traverse(const Ray& ray, float maxDistance, const std::function<float(Item)>& visit) const;
+    // Visits the items whose cells touch `bounds` (possibly more than once).
+    void Query(const Bounds& bounds, const std::function<void(Item)>& visit) const;
+
+    std::size_t OccupiedCells() const { return cells_.size(); }
+
+private:
+    static constexpr std::int64_t kMaxCellsPerItem = 4096;
+    static std::uint64_t Key(std::int32_t x, std::int32_t y, std::int32_t z);
+    static std::int64_t CellCount(const CellRange& range);
+    void Insert(Item item, const CellRange& range);
+    void Erase(Item item, const CellRange& range);
+    bool ClipToOccupied(const Ray& ray, float& enter, float& exit) const;
+    void RefreshOccupiedBounds() const;
+    template <class Visit>
+    static void ForEachCell(const CellRange& range, Visit&& visit);
+
+    float cellSize_;
+    std::unordered_map<std::uint64_t, std::vector<Item>> cells_;
+    std::vector<Item> oversized_;
+    mutable CellRange occupied_;   // the cells' extent, refreshed lazily after removals
+    mutable bool occupiedStale_ = false;
+};
+
+}  // namespace engine

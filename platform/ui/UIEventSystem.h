@@ -1,0 +1,58 @@
+#pragma once
+// Pointer events for the UI. After the frame's pointer sample it finds the UI object under
+// the pointer: among the LayoutRects of drawn canvases (higher sorting order first, later
+// siblings on top of earlier ones) the topmost whose screen rectangle holds the pointer and
+// that carries a raycast-target Graphic or a pointer handler, below no canvas group that
+// blocks raycasts off. It then sends enter and exit when that object changes, down, click
+// (on the press, so a tap is a click) and the start of a drag on a press, drag while the
+// pointer moves held, and up and end of drag on the release. Handlers are found on the hit
+// object and, failing that, on its nearest ancestor that has them.
+//
+// It installs itself on the current engine when the first canvas comes alive.
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+
+class UIEventSystem final : public EngineSystem {
+public:
+    static UIEventSystem& Of(Engine& engine);
+    // The UI event system of the current engine, if installed.
+    static UIEventSystem* Current();
+
+    void SampleInput(Engine& engine) override;
+
+    // The topmost UI object at a screen point, or none.
+    Ref<SceneObject> HitTest(Vector2 screenPoint) const;
+    // Whether this frame's press landed on a UI object: game code that reads the raw press
+    // checks this so a tap on a button does not also act in the game.
+    bool PressTakenByUI() const { return pressTaken_; }
+    Ref<SceneObject> Hovered() const { return hovered_; }
+
+    void Register(Canvas& canvas);
+
+private:
+    void Hover(const Ref<SceneObject>& target, const PointerEventData& event);
+    void Press(const Ref<SceneObject>& target, const PointerEventData& event);
+    void Drag(const PointerEventData& event);
+    void Release(const PointerEventData& event);
+
+    std::vector<Ref<Canvas>> canvases_;
+    Ref<SceneObject> hovered_;
+    Ref<SceneObject> pressed_;
+    Ref<SceneObject> dragged_;
+    Vector2 pressPosition_;
+    Vector2 lastPosition_;
+    bool pressTaken_ = false;
+};
+
+}  // namespace engine
