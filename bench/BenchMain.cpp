@@ -1,7 +1,8 @@
 // Runs every registered benchmark and prints one "figure: value" line per figure.
 // A figure is a pair of benchmarks named "<figure>/subject" and "<figure>/baseline",
 // printed as the ratio of their CPU times per iteration; a benchmark that sets the user
-// counter "count" is printed as that count instead.
+// counter "count" is printed as that count instead. With --times, every benchmark's CPU
+// time per iteration is printed first.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +21,8 @@ struct FigureTimes {
 
 class FigureReporter final : public benchmark::BenchmarkReporter {
 public:
+    explicit FigureReporter(bool printTimes) : printTimes_(printTimes) {}
+
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -34,6 +37,7 @@ public:
             }
             const bool isBaseline = name.compare(slash + 1, 8, "baseline") == 0;
             (isBaseline ? figure.baseline : figure.subject) = run.GetAdjustedCPUTime();
+            if (printTimes_) std::printf("  %s: %.1f ns\n", name.c_str(), run.GetAdjustedCPUTime());
         }
     }
 
@@ -50,6 +54,7 @@ private:
         if (!figures_.count(name)) order_.push_back(name);
         return figures_[name];
     }
+    bool printTimes_;
     std::map<std::string, FigureTimes> figures_;
     std::vector<std::string> order_;
 };
@@ -57,8 +62,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool printTimes = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--times") printTimes = true;
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    FigureReporter reporter(printTimes);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -53,6 +53,27 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::LogFailure(const char* what) { Log::Error(what); }
 
+template <void (Component::*Hook)(), std::uint8_t SkipFlag>
+void Engine::RunPhase(std::vector<Component*>& list) {
+    // The loop stays free of per-call bookkeeping: a throw leaves it, is logged, and the
+    // loop resumes with the next component. Components added meanwhile wait for next frame.
+    const std::size_t count = list.size();
+    std::uint8_t skipped = 0;
+    std::size_t i = 0;
+    while (i < count) {
+        Guarded([&] {
+            for (; i < count; ++i) {
+                Component* c = list[i];
+                if (!c->Runnable()) continue;
+                (c->*Hook)();
+                skipped |= c->SkipMask();
+            }
+        });
+        ++i;
+    }
+    if (skipped & SkipFlag) listsDirty_ = true;
+}
+
 void Engine::Step(double dt) {
     ManualClock* manual = Manual();
     if (!manual) throw InvalidOperationError("Step needs the engine's manual clock");
@@ -66,10 +87,10 @@ void Engine::Frame() {
     for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
     RunFirstFrameCalls();
     RunFixedSteps();
-    RunPhase(update_, &Component::Update, Component::kSkipUpdate);
+    RunPhase<&Component::Update, Component::kSkipUpdate>(update_);
     routines_.ResumeDue(time_);
     delayed_.RunDue(time_.time);
-    RunPhase(late_, &Component::LateUpdate, Component::kSkipLateUpdate);
+    RunPhase<&Component::LateUpdate, Component::kSkipLateUpdate>(late_);
     RunDeferredDestructions();
     scenes_->CompletePendingLoads();
     CompactLists();
@@ -109,21 +130,11 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        RunPhase(fixed_, &Component::FixedUpdate, Component::kSkipFixedUpdate);
+        RunPhase<&Component::FixedUpdate, Component::kSkipFixedUpdate>(fixed_);
         for (auto& s : systems_) Guarded([&] { s->FixedStep(*this); });
         time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
-}
-
-void Engine::RunPhase(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t skipFlag) {
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->Runnable()) continue;
-        Guarded([c, hook] { (c->*hook)(); });
-        if (c->SkipMask() & skipFlag) listsDirty_ = true;
-    }
 }
 
 void Engine::CompactLists() {

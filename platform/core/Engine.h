@@ -117,7 +117,8 @@ private:
     void AdvanceTime(double now);
     void RunFirstFrameCalls();
     void RunFixedSteps();
-    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), std::uint8_t skipFlag);
+    template <void (Component::*Hook)(), std::uint8_t SkipFlag>
+    void RunPhase(std::vector<Component*>& list);
     void RunDeferredDestructions();
     void Awaken(Component& component);
     void Enable(Component& component);

@@ -36,28 +36,23 @@ void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
 }
 }  // namespace detail
 
-// The first active, enabled component of type T in the loaded scenes, or none.
+// The first component of type T on an active object of the loaded scenes, or none.
 template <class T>
 Ref<T> FindObjectOfType() {
     Ref<T> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
-        for (auto& c : o.GetComponents<T>())
-            if (c->Enabled()) {
-                found = c;
-                return false;
-            }
-        return true;
+        found = o.GetComponent<T>();
+        return !found;
     });
     return found;
 }
 
-// Every active, enabled component of type T in the loaded scenes.
+// Every component of type T on active objects of the loaded scenes, in hierarchy order.
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType() {
     std::vector<Ref<T>> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
-        for (auto& c : o.GetComponents<T>())
-            if (c->Enabled()) found.push_back(c);
+        for (auto& c : o.GetComponents<T>()) found.push_back(c);
         return true;
     });
     return found;

@@ -31,11 +31,6 @@ struct RoutineWait {
         wait.kind = kind;
         return wait;
     }
-    static RoutineWait Time(Kind kind, double until) {
-        RoutineWait wait = Of(kind);
-        wait.until = until;
-        return wait;
-    }
     static RoutineWait Condition(Kind kind, std::function<bool()> condition) {
         RoutineWait wait = Of(kind);
         wait.condition = std::move(condition);
@@ -91,7 +86,23 @@ struct RoutineHandle {
 };
 
 namespace detail {
-// Suspends the routine and records what it waits for.
+// Suspends the routine and records what it waits for. The common waits (a frame, a time)
+// only set the kind and the time, so they cost no allocation and no copying of callables.
+struct SimpleAwaiter {
+    RoutineWait::Kind kind;
+    double until = 0;
+    std::uint64_t routine = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = kind;
+        wait.until = until;
+        wait.routine = routine;
+        if (wait.condition) wait.condition = nullptr;
+        if (wait.operation) wait.operation.reset();
+    }
+    void await_resume() const noexcept {}
+};
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
@@ -103,20 +114,20 @@ double RealTimeNow();
 }  // namespace detail
 
 struct NextFrame {
-    detail::WaitAwaiter operator co_await() const { return {RoutineWait::Of(RoutineWait::Kind::Frame)}; }
+    detail::SimpleAwaiter operator co_await() const { return {RoutineWait::Kind::Frame}; }
 };
 
 struct WaitForSeconds {
     double seconds;
-    detail::WaitAwaiter operator co_await() const {
-        return {RoutineWait::Time(RoutineWait::Kind::GameTime, detail::GameTimeNow() + seconds)};
+    detail::SimpleAwaiter operator co_await() const {
+        return {RoutineWait::Kind::GameTime, detail::GameTimeNow() + seconds};
     }
 };
 
 struct WaitForSecondsRealtime {
     double seconds;
-    detail::WaitAwaiter operator co_await() const {
-        return {RoutineWait::Time(RoutineWait::Kind::RealTime, detail::RealTimeNow() + seconds)};
+    detail::SimpleAwaiter operator co_await() const {
+        return {RoutineWait::Kind::RealTime, detail::RealTimeNow() + seconds};
     }
 };
 
@@ -130,10 +141,8 @@ struct WaitWhile {
     detail::WaitAwaiter operator co_await() const { return {RoutineWait::Condition(RoutineWait::Kind::While, condition)}; }
 };
 
-inline detail::WaitAwaiter operator co_await(RoutineHandle routine) {
-    RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::Routine);
-    wait.routine = routine.id;
-    return {std::move(wait)};
+inline detail::SimpleAwaiter operator co_await(RoutineHandle routine) {
+    return {RoutineWait::Kind::Routine, 0, routine.id};
 }
 
 inline detail::WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) {

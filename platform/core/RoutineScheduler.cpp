@@ -24,7 +24,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     // The vector may grow while the first step runs (it can start routines itself), so the
     // entry is found again by id afterwards.
     Entry first = entries_.back();
-    const bool running = Step(first);
+    const bool running = Resume(first);
     auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (running && it != entries_.end() && it->owner) return RoutineHandle{id};
     if (it != entries_.end() && it->handle) {
@@ -35,7 +35,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return {};
 }
 
-bool RoutineScheduler::Step(Entry& entry) {
+bool RoutineScheduler::Resume(const Entry& entry) {
     const std::uint64_t previous = std::exchange(running_, entry.id);
     entry.handle.resume();
     running_ = previous;
@@ -95,26 +95,27 @@ bool RoutineScheduler::Ready(const RoutineWait& wait, const FrameTime& time) con
 void RoutineScheduler::ResumeDue(const FrameTime& time) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry entry = entries_[i];
+        const Entry entry = entries_[i];
         if (!entry.handle || !entry.owner) continue;
-        bool ready = false;
-        try {
-            ready = Ready(entry.handle.promise().wait, time);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-            Stop({entry.id});
-            continue;
-        }
-        if (!ready) continue;
-        const bool running = Step(entry);
-        Entry& stored = entries_[i];
-        if (!running || !stored.owner) {
-            stored.handle.destroy();
-            stored.handle = {};
-            needsCompaction_ = true;
-        }
+        const RoutineWait& wait = entry.handle.promise().wait;
+        // Waiting for the next frame is by far the most common case; it is always due.
+        if (wait.kind != RoutineWait::Kind::Frame && !IsDue(entry, time)) continue;
+        if (Resume(entry) && entries_[i].owner) continue;
+        entries_[i].handle.destroy();
+        entries_[i].handle = {};
+        needsCompaction_ = true;
     }
     Compact();
+}
+
+bool RoutineScheduler::IsDue(const Entry& entry, const FrameTime& time) {
+    try {
+        return Ready(entry.handle.promise().wait, time);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        Stop({entry.id});
+        return false;
+    }
 }
 
 void RoutineScheduler::Compact() {

@@ -37,7 +37,9 @@ private:
     };
     bool Ready(const RoutineWait& wait, const FrameTime& time) const;
     // Resumes one step; false once the routine has finished (or failed, which is logged).
-    bool Step(Entry& entry);
+    bool Resume(const Entry& entry);
+    // Whether a routine's wait has ended; a failing condition is logged and stops it.
+    bool IsDue(const Entry& entry, const FrameTime& time);
     void Compact();
 
     std::vector<Entry> entries_;

@@ -1,0 +1,12 @@
+#include "gameplay/StayLoaded.h"
+
+#include "platform/core/Objects.h"
+#include "platform/reflect/Registration.h"
+
+namespace Corvane {
+
+DROPSTEP_REFLECT_CLASS(StayLoaded, "Corvane.StayLoaded", engine::Component) {}
+
+void StayLoaded::Awake() { engine::DontDestroyOnLoad(Owner()); }
+
+}  // namespace Corvane
