@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <ostream>
-#include <stdexcept>
 
+#include "platform/core/Errors.h"
 #include "platform/time/TimeServices.h"
 
 namespace engine {
@@ -28,15 +28,15 @@ const std::array<int, 13>& DaysToMonth(int year) { return IsLeapYear(year) ? Day
 
 void CheckTicks(std::int64_t ticks) {
     if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks)
-        throw std::out_of_range("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeError("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 std::int64_t DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
-        throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeError("Year, Month, and Day parameters describe an un-representable DateTime.");
     const auto& days = DaysToMonth(year);
     if (day < 1 || day > days[month] - days[month - 1])
-        throw std::out_of_range("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeError("Year, Month, and Day parameters describe an un-representable DateTime.");
     const std::int64_t y = year - 1;
     const std::int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
     return n * TimeSpan::TicksPerDay;
@@ -44,7 +44,7 @@ std::int64_t DateToTicks(int year, int month, int day) {
 
 std::int64_t TimeToTicks(int hour, int minute, int second) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        throw std::out_of_range("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeError("Hour, Minute, and Second parameters describe an un-representable DateTime.");
     return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
 
@@ -108,7 +108,7 @@ DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::Ti
 DateTime DateTime::Add(TimeSpan span) const {
     const std::int64_t delta = span.Ticks();
     if (delta > MaxTicks - ticks_ || delta < MinTicks - ticks_)
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+        throw ArgumentOutOfRangeError("The added or subtracted value results in an un-representable DateTime.");
     return DateTime(ticks_ + delta, kind_);
 }
 
@@ -143,7 +143,7 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
         ticks += LocalOffsetAtUtc(ticks).Ticks();
     }
     if (ticks < MinTicks || ticks > MaxTicks)
-        throw std::invalid_argument("The binary data must result in a DateTime with ticks between "
+        throw ArgumentError("The binary data must result in a DateTime with ticks between "
                                     "DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     const auto kind = local ? DateTimeKind::Local : static_cast<DateTimeKind>(bits >> KindShift);
     return DateTime(ticks, kind);

@@ -23,9 +23,9 @@ public:
 
     // 0001-01-01 00:00:00, unspecified.
     constexpr DateTime() = default;
-    // Throws std::out_of_range when ticks lie outside [MinTicks, MaxTicks].
+    // Throws ArgumentOutOfRangeError when ticks lie outside [MinTicks, MaxTicks].
     explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
-    // Throws std::out_of_range for a date or time of day that does not exist.
+    // Throws ArgumentOutOfRangeError for a date or time of day that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -51,7 +51,7 @@ public:
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-    // Throw std::out_of_range when the result leaves the representable range.
+    // Throw ArgumentOutOfRangeError when the result leaves the representable range.
     DateTime Add(TimeSpan span) const;
     DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
 
@@ -64,7 +64,7 @@ public:
     // stored as the ticks of the same instant in UTC with bit 63 set.
     std::int64_t ToBinary() const;
     // Inverse of ToBinary; a local form comes back in the local zone's time. Throws
-    // std::invalid_argument when the ticks (after the zone shift) are out of range.
+    // ArgumentError when the ticks (after the zone shift) are out of range.
     static DateTime FromBinary(std::int64_t binary);
 
     // "2024-03-31T02:30:00.0000000" with a "Z" for UTC and " (local)" for local values,

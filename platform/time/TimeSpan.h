@@ -16,7 +16,7 @@ public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
-    // Fractional amounts are rounded to the nearest tick. Throws std::out_of_range when
+    // Fractional amounts are rounded to the nearest tick. Throws ArgumentOutOfRangeError when
     // the duration does not fit in 64 bits of ticks.
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);

@@ -1,7 +1,6 @@
 #include "services/config/CustomPrefs.h"
 
-#include <stdexcept>
-
+#include "platform/core/Errors.h"
 #include "platform/culture/CurrentCulture.h"
 #include "platform/culture/NumberFormatting.h"
 #include "platform/culture/NumberParsing.h"
@@ -65,7 +64,7 @@ engine::DateTime CustomPrefs::GetDateTime(std::string_view key, engine::DateTime
     if (text.empty()) return defaultValue;
     const auto binary = engine::ParseInt64(text, *engine::CurrentCulture::Get());
     if (!binary)
-        throw std::invalid_argument("The date-time preference \"" + std::string(key) + "\" holds \"" + text +
+        throw engine::FormatError("The date-time preference \"" + std::string(key) + "\" holds \"" + text +
                                     "\", which is not a 64-bit integer.");
     return engine::DateTime::FromBinary(*binary);
 }

@@ -42,8 +42,9 @@ public:
     static float GetFloat(std::string_view key, float defaultValue);
     static std::int32_t GetInt(std::string_view key);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
-    // The default for an absent or empty text. Throws std::invalid_argument when the text is
-    // not a 64-bit decimal integer, or its date-time falls outside the representable range.
+    // The default for an absent or empty text. Throws engine::FormatError when the text is
+    // not a 64-bit decimal integer, engine::ArgumentError when its date-time falls outside
+    // the representable range.
     static engine::DateTime GetDateTime(std::string_view key, engine::DateTime defaultValue);
     static std::string GetString(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view defaultValue);

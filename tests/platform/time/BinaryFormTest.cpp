@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "platform/core/Errors.h"
 
 #include "platform/time/DateTime.h"
 #include "platform/time/IcuTimeZone.h"
@@ -88,10 +88,10 @@ TEST(BinaryFormTest, LocalFormWrittenInOneZoneReadsAsTheSameInstantInAnother) {
 
 TEST(BinaryFormTest, FormsOutsideTheRangeAreRejected) {
     const ScopedLocalZone zone(ZoneNamed("UTC-05"));
-    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), std::invalid_argument);
-    EXPECT_THROW(DateTime::FromBinary((DateTime::MaxTicks + 1) | UtcBit), std::invalid_argument);
+    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), ArgumentError);
+    EXPECT_THROW(DateTime::FromBinary((DateTime::MaxTicks + 1) | UtcBit), ArgumentError);
     // The minimum date written as local in UTC+2 falls before year 1 in UTC-5.
-    EXPECT_THROW(DateTime::FromBinary(Ceiling - 2 * Hour + LocalBit), std::invalid_argument);
+    EXPECT_THROW(DateTime::FromBinary(Ceiling - 2 * Hour + LocalBit), ArgumentError);
 }
 
 }  // namespace

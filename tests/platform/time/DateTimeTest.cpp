@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "platform/core/Errors.h"
 
 namespace engine {
 namespace {
@@ -42,14 +42,14 @@ TEST(DateTimeTest, EveryDayOfFourHundredYearsRoundTripsThroughItsFields) {
 }
 
 TEST(DateTimeTest, RejectsDatesThatDoNotExist) {
-    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
-    EXPECT_THROW(DateTime(1900, 2, 29), std::out_of_range);
-    EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
-    EXPECT_THROW(DateTime(10000, 1, 1), std::out_of_range);
-    EXPECT_THROW(DateTime(2024, 13, 1), std::out_of_range);
-    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
-    EXPECT_THROW(DateTime(-1), std::out_of_range);
-    EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(1900, 2, 29), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(0, 1, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(10000, 1, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(2024, 13, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(-1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), ArgumentOutOfRangeError);
     EXPECT_NO_THROW(DateTime(2000, 2, 29));
 }
 
@@ -60,8 +60,8 @@ TEST(DateTimeTest, ArithmeticKeepsTheKindAndChecksTheRange) {
     EXPECT_EQ(later.Kind(), DateTimeKind::Utc);
     EXPECT_EQ((later - start).TotalSeconds(), 45.5);
     EXPECT_LT(start, later);
-    EXPECT_THROW(DateTime::MaxValue().AddSeconds(1), std::out_of_range);
-    EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue().AddSeconds(1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), ArgumentOutOfRangeError);
 }
 
 TEST(DateTimeTest, ComparisonIgnoresTheKind) {
@@ -82,7 +82,7 @@ TEST(TimeSpanTest, ConvertsUnitsAndRejectsOverflow) {
     EXPECT_EQ(TimeSpan::FromSeconds(1.5).Ticks(), 15'000'000);
     EXPECT_EQ(TimeSpan::FromMilliseconds(-0.00005).Ticks(), -1);
     EXPECT_EQ(TimeSpan::FromHours(2), TimeSpan::FromMinutes(120));
-    EXPECT_THROW(TimeSpan::FromSeconds(1e30), std::out_of_range);
+    EXPECT_THROW(TimeSpan::FromSeconds(1e30), ArgumentOutOfRangeError);
 }
 
 }  // namespace

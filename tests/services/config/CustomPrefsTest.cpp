@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/culture/CurrentCulture.h"
 #include "platform/prefs/MemoryPrefsBackend.h"
@@ -194,15 +194,15 @@ TEST_F(CustomPrefsTest, UnreadableDateTimeTextRaisesAnError) {
     try {
         CustomPrefs::GetDateTime("SavedTime", DateTime());
         FAIL() << "no error";
-    } catch (const std::invalid_argument& error) {
+    } catch (const engine::FormatError& error) {
         EXPECT_STREQ(error.what(),
                      "The date-time preference \"SavedTime\" holds \"12/23/2024 8:15:03 AM\", which is not a 64-bit integer.");
     }
     CustomPrefs::SetString("SavedTime", "99999999999999999999");
-    EXPECT_THROW(CustomPrefs::GetDateTime("SavedTime", DateTime()), std::invalid_argument);
+    EXPECT_THROW(CustomPrefs::GetDateTime("SavedTime", DateTime()), engine::FormatError);
     // All tick bits set: beyond the last representable date.
     CustomPrefs::SetString("SavedTime", "4611686018427387903");
-    EXPECT_THROW(CustomPrefs::GetDateTime("SavedTime", DateTime()), std::invalid_argument);
+    EXPECT_THROW(CustomPrefs::GetDateTime("SavedTime", DateTime()), engine::ArgumentError);
 }
 
 enum class Skin : std::uint8_t { Classic = 0, Neon = 3, Gold = 200 };
