@@ -79,7 +79,7 @@ Subpatterns PatternOf(const icu::DecimalFormat* format) {
     return parts;
 }
 
-int PositivePattern(const AffixLayout& layout, const int (&bySymbolFirstAndSpace)[2][2]) {
+int PatternFor(const AffixLayout& layout, const int (&bySymbolFirstAndSpace)[2][2]) {
     return bySymbolFirstAndSpace[layout.symbolFirst][layout.spaced];
 }
 
@@ -94,11 +94,11 @@ void ReadCurrencyLayout(const icu::Locale& locale, NumberFormatInfo& info) {
     constexpr int minusPrefixed[2][2] = {{5, 8}, {1, 9}};
     constexpr int parenthesised[2][2] = {{4, 15}, {0, 14}};
     constexpr int minusAfterSymbol[2][2] = {{5, 8}, {2, 12}};
-    info.currencyPositivePattern = PositivePattern(positive, positives);
+    info.currencyPositivePattern = PatternFor(positive, positives);
     const AffixLayout negative = parts.negative.isEmpty() ? positive : LayoutOf(parts.negative, u'\u00A4');
-    if (negative.parenthesised) info.currencyNegativePattern = PositivePattern(negative, parenthesised);
-    else if (negative.signAfterSymbol) info.currencyNegativePattern = PositivePattern(negative, minusAfterSymbol);
-    else info.currencyNegativePattern = PositivePattern(negative, minusPrefixed);
+    if (negative.parenthesised) info.currencyNegativePattern = PatternFor(negative, parenthesised);
+    else if (negative.signAfterSymbol) info.currencyNegativePattern = PatternFor(negative, minusAfterSymbol);
+    else info.currencyNegativePattern = PatternFor(negative, minusPrefixed);
     info.currencyDecimalDigits = format->getMaximumFractionDigits();
 }
 
@@ -109,8 +109,8 @@ void ReadPercentLayout(const icu::Locale& locale, NumberFormatInfo& info) {
     const AffixLayout layout = LayoutOf(PatternOf(format.get()).positive, u'%');
     constexpr int positives[2][2] = {{1, 0}, {2, 3}};
     constexpr int negatives[2][2] = {{1, 0}, {2, 7}};
-    info.percentPositivePattern = PositivePattern(layout, positives);
-    info.percentNegativePattern = PositivePattern(layout, negatives);
+    info.percentPositivePattern = PatternFor(layout, positives);
+    info.percentNegativePattern = PatternFor(layout, negatives);
 }
 
 void ReadGrouping(const icu::Locale& locale, NumberFormatInfo& info) {

@@ -97,9 +97,8 @@ std::optional<std::string> InvariantFloatingText(std::string_view text, const Nu
         } else if (!point && Consume(text, info.decimalSeparator)) {
             out.push_back('.');
             point = true;
-        } else if (!point && digits && ConsumeGroupSeparator(text, info.groupSeparator)) {
-        } else {
-            break;
+        } else if (point || !digits || !ConsumeGroupSeparator(text, info.groupSeparator)) {
+            break;  // group separators only count between digits of the integer part
         }
     }
     if (!digits) return std::nullopt;

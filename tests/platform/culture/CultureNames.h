@@ -1,6 +1,7 @@
 #pragma once
 // The cultures the culture tests run in.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/culture/Culture.h"
