@@ -79,21 +79,26 @@ std::optional<Failure> QuickCheck(sqlite3* db) {
     return Failure{std::string("integrity check failed: ") + (verdict ? verdict : "no verdict"), true};
 }
 
-std::optional<PrefValue> ValueOf(sqlite3_stmt* row, std::string_view kind) {
+// The row's value when it is of the row's kind (an integer within 32 bits for "int").
+bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
     const int type = sqlite3_column_type(row, 2);
     if (kind == KindNames[0] && type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return PrefValue(static_cast<std::int32_t>(value));
+        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+            return false;
+        value = static_cast<std::int32_t>(number);
+        return true;
     }
-    if (kind == KindNames[1] && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+    if (kind == KindNames[1] && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        value = static_cast<float>(sqlite3_column_double(row, 2));
+        return true;
+    }
     if (kind == KindNames[2] && type == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        return PrefValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // A database without the table (a new one) holds nothing.
@@ -108,8 +113,8 @@ std::optional<Failure> ReadAll(sqlite3* db, PrefEntries& entries) {
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-        auto value = ValueOf(select.get(), kind ? kind : "");
-        if (key && value) entries.insert_or_assign(key, std::move(*value));
+        PrefValue value;
+        if (key && ReadValue(select.get(), kind ? kind : "", value)) entries.insert_or_assign(key, std::move(value));
         else Log::Warning(std::string("Ignoring the unreadable preference \"") + (key ? key : "") + "\"");
     }
     return code == SQLITE_DONE ? std::nullopt : std::optional<Failure>(FailureOf(db, code));
