@@ -1,0 +1,42 @@
+#pragma once
+// The items a collection change names: none, one item held inline (so a single-item change
+// allocates nothing), or a shared read-only list.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "binding/common/DynamicValue.h"
+
+namespace Tether::Controls {
+
+using ItemsList = std::shared_ptr<const std::vector<DynamicValue>>;
+
+class ChangedItems {
+public:
+    ChangedItems() = default;
+    static ChangedItems Single(DynamicValue item) {
+        ChangedItems items;
+        items.single_ = std::move(item);
+        items.hasSingle_ = true;
+        return items;
+    }
+    // A read-only view of the list; none for an absent list.
+    static ChangedItems View(ItemsList list) {
+        ChangedItems items;
+        items.list_ = std::move(list);
+        return items;
+    }
+
+    bool IsNone() const { return !hasSingle_ && !list_; }
+    std::size_t size() const { return hasSingle_ ? 1 : list_ ? list_->size() : 0; }
+    const DynamicValue* begin() const { return hasSingle_ ? &single_ : list_ ? list_->data() : nullptr; }
+    const DynamicValue* end() const { return begin() + size(); }
+    const DynamicValue& operator[](std::size_t index) const { return begin()[index]; }
+
+private:
+    DynamicValue single_;
+    bool hasSingle_ = false;
+    ItemsList list_;
+};
+
+}  // namespace Tether::Controls

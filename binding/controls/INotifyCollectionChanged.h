@@ -1,0 +1,21 @@
+#pragma once
+// The collection-change notification: the collection and what changed. Subscribers are
+// identified by (object, member function); adding and removing replace the handler list
+// atomically.
+#include "binding/controls/NotifyCollectionChangedEventArgs.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace Tether::Controls {
+
+using NotifyCollectionChangedEvent = engine::Event<engine::Object*, const NotifyCollectionChangedEventArgs&>;
+using NotifyCollectionChangedEventHandler = NotifyCollectionChangedEvent::Callback;
+
+class INotifyCollectionChanged {
+public:
+    virtual ~INotifyCollectionChanged() = default;
+
+    NotifyCollectionChangedEvent CollectionChanged;
+};
+
+}  // namespace Tether::Controls

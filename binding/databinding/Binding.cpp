@@ -1,0 +1,122 @@
+#include "binding/databinding/Binding.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/reflect/Registration.h"
+
+namespace Tether::DataBinding {
+
+DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
+    type.Authored<&Binding::_sourceEndpoints>("_sourceEndpoints")
+        .Authored<&Binding::_targetEndpoints>("_targetEndpoints")
+        .Authored<&Binding::_converterName>("_converterName")
+        .Authored<&Binding::_converterParameter>("_converterParameter")
+        .Authored<&Binding::_direction>("_direction")
+        .Property<&Binding::BindingDirection, &Binding::SetBindingDirection>("BindingDirection")
+        .Property<&Binding::ConverterName>("ConverterName")
+        .Property<&Binding::ConverterParameter>("ConverterParameter")
+        .Property<&Binding::IsActive, &Binding::SetIsActive>("IsActive");
+}
+
+Binding::Binding()
+    : _converterName(std::make_shared<Common::ObservableString>()),
+      _converterParameter(std::make_shared<Common::ObservableString>()) {
+    Subscribe();
+}
+
+Binding::~Binding() { Unsubscribe(); }
+
+void Binding::Subscribe() {
+    if (_converterName) _converterName->OnValueChanged.Add(this, &Binding::ConverterName_OnValueChanged);
+    if (_converterParameter)
+        _converterParameter->OnValueChanged.Add(this, &Binding::ConverterParameter_OnValueChanged);
+}
+
+void Binding::Unsubscribe() {
+    if (_converterName) _converterName->OnValueChanged.Remove(this, &Binding::ConverterName_OnValueChanged);
+    if (_converterParameter)
+        _converterParameter->OnValueChanged.Remove(this, &Binding::ConverterParameter_OnValueChanged);
+}
+
+void Binding::OnAfterLoad() {
+    // The handlers belong on the setting observables held now, once each; an endpoint
+    // authored as null is no endpoint.
+    Unsubscribe();
+    Subscribe();
+    const auto absent = [](const auto& endpoint) { return !endpoint; };
+    std::erase_if(_sourceEndpoints, absent);
+    std::erase_if(_targetEndpoints, absent);
+}
+
+const DynamicValue& Binding::Converter() {
+    if (_converter.IsNone() && _converterName) _converter = InstanciateConverter(_converterName->Value());
+    return _converter;
+}
+
+void Binding::SetIsActive(bool active) {
+    _isActive = active;
+    _forceInitialUpdate = true;
+}
+
+bool Binding::Update(bool forceUpdate) {
+    if (!_isActive) return false;
+    bool result = false;
+    switch (_direction) {
+        case BindingDirections::SourceToTarget:
+            result = UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
+            break;
+        case BindingDirections::TargetToSource:
+            result = UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, forceUpdate, UpdateDirection::ToSource);
+            break;
+        case BindingDirections::Both:
+            // Sources win: the targets are examined only when no source changed, never forced.
+            result = UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
+            if (!result)
+                result = UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false, UpdateDirection::ToSource);
+            break;
+    }
+    _forceInitialUpdate = false;
+    return result;
+}
+
+bool Binding::UpdateBindingEndpoints(const BindingEndpoint::List& readEndpoints,
+                                     const BindingEndpoint::List& writeEndpoints, bool forceUpdate,
+                                     UpdateDirection direction) {
+    bool changed = false;
+    for (const auto& endpoint : readEndpoints) changed |= endpoint->Refresh();
+    if (!changed && !forceUpdate) return false;
+    const DynamicValue& converter = Converter();
+    parameter_.Assign(_converterParameter ? _converterParameter->Value() : std::string());
+    for (const auto& endpoint : writeEndpoints)
+        endpoint->Update(readEndpoints, converter, parameter_, direction, forceUpdate);
+    for (const auto& endpoint : readEndpoints) endpoint->Commit();
+    return changed;
+}
+
+DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName) {
+    if (converterTypeName.empty()) return {};
+    const auto* type = engine::reflect::TypeRegistry::FindByFullName(converterTypeName);
+    if (type && type->HasFactory()) return DynamicValue(type->Create());
+    engine::Log::Info("Unable to create a converter of type '" + converterTypeName + "'.");
+    return {};
+}
+
+void Binding::Dispose() {
+    Unsubscribe();
+    for (const auto& endpoint : _sourceEndpoints) endpoint->Dispose();
+    for (const auto& endpoint : _targetEndpoints) endpoint->Dispose();
+}
+
+void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
+    _converter.Reset();
+    Update(true);
+    e.SetHandled(true);
+}
+
+void Binding::ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
+    Update(true);
+    e.SetHandled(true);
+}
+
+}  // namespace Tether::DataBinding

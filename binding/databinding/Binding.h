@@ -1,0 +1,68 @@
+#pragma once
+// Keeps members of scene objects in step: a list of source endpoints, a list of target
+// endpoints, a direction, and optionally a converter named by its full type name with a text
+// parameter. Each update refreshes the endpoints it reads; when one changed (or the update is
+// forced) the other side is written, then the read endpoints are committed.
+#include <memory>
+#include <string>
+
+#include "binding/common/DynamicValue.h"
+#include "binding/common/IDisposable.h"
+#include "binding/common/PersistedObservables.h"
+#include "binding/databinding/BindingDirections.h"
+#include "binding/databinding/BindingEndpoint.h"
+#include "binding/databinding/UpdateDirection.h"
+#include "platform/core/Component.h"
+
+namespace Tether::DataBinding {
+
+class Binding : public engine::Object, public Common::IDisposable, public engine::PersistenceCallbacks {
+    DROPSTEP_OBJECT(Binding)
+public:
+    Binding();
+    ~Binding() override;
+
+    BindingDirections BindingDirection() const { return _direction; }
+    void SetBindingDirection(BindingDirections direction) { _direction = direction; }
+
+    // The converter, created from ConverterName on first use and kept.
+    const DynamicValue& Converter();
+    void SetConverter(DynamicValue converter) { _converter = std::move(converter); }
+
+    BindingEndpoint::List& SourceEndpoints() { return _sourceEndpoints; }
+    BindingEndpoint::List& TargetEndpoints() { return _targetEndpoints; }
+    const std::shared_ptr<Common::ObservableString>& ConverterName() const { return _converterName; }
+    const std::shared_ptr<Common::ObservableString>& ConverterParameter() const { return _converterParameter; }
+
+    bool IsActive() const { return _isActive; }
+    // Either way the next update is forced.
+    void SetIsActive(bool active);
+
+    bool Update() { return Update(_forceInitialUpdate); }
+    bool Update(bool forceUpdate);
+
+    void Dispose() override;
+    void OnAfterLoad() override;
+
+private:
+    bool UpdateBindingEndpoints(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
+                                bool forceUpdate, UpdateDirection direction);
+    static DynamicValue InstanciateConverter(const std::string& converterTypeName);
+    void Subscribe();
+    void Unsubscribe();
+    void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
+    void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
+
+    BindingEndpoint::List _sourceEndpoints;
+    BindingEndpoint::List _targetEndpoints;
+    std::shared_ptr<Common::ObservableString> _converterName;
+    std::shared_ptr<Common::ObservableString> _converterParameter;
+    BindingDirections _direction = BindingDirections::SourceToTarget;
+    DynamicValue _converter;
+    bool _forceInitialUpdate = true;
+    bool _isActive = false;
+    // The converter parameter as handed to converters, refreshed before each write.
+    DynamicValue parameter_;
+};
+
+}  // namespace Tether::DataBinding

@@ -1,0 +1,49 @@
+#include "binding/databinding/BindingBehaviour.h"
+
+#include "platform/reflect/Registration.h"
+
+namespace Tether::DataBinding {
+
+DROPSTEP_REFLECT_CLASS(BindingBehaviour, "Tether.DataBinding.BindingBehaviour", engine::Component) {
+    type.Authored<&BindingBehaviour::_binding>("_binding")
+        .Property<&BindingBehaviour::Binding>("Binding")
+        .Method<&BindingBehaviour::AddSource>("AddSource")
+        .Method<&BindingBehaviour::AddTarget>("AddTarget");
+}
+
+BindingBehaviour::BindingBehaviour() : _binding(std::make_shared<DataBinding::Binding>()) {}
+
+void BindingBehaviour::Start() {
+    if (_binding) _binding->SetIsActive(true);
+}
+
+void BindingBehaviour::LateUpdate() {
+    if (_binding) _binding->Update();
+}
+
+void BindingBehaviour::OnDestroy() {
+    if (_binding) _binding->Dispose();
+}
+
+void BindingBehaviour::Reset() {
+    if (_binding) _binding->Dispose();
+    _binding = std::make_shared<DataBinding::Binding>();
+    AddSource();
+    AddTarget();
+}
+
+void BindingBehaviour::AddSource() {
+    if (_binding) AddEndpoint(_binding->SourceEndpoints());
+}
+
+void BindingBehaviour::AddTarget() {
+    if (_binding) AddEndpoint(_binding->TargetEndpoints());
+}
+
+void BindingBehaviour::AddEndpoint(BindingEndpoint::List& endpoints) {
+    auto endpoint = std::make_shared<BindingEndpoint>();
+    endpoint->Object()->SetValue(OwnerRef());
+    endpoints.push_back(std::move(endpoint));
+}
+
+}  // namespace Tether::DataBinding

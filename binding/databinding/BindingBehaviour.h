@@ -1,0 +1,34 @@
+#pragma once
+// Hosts one binding in the scene: activates it on the first frame (which forces the first
+// update), updates it every frame after all frame updates, and disposes it on removal.
+#include <memory>
+
+#include "binding/databinding/Binding.h"
+#include "platform/core/Component.h"
+
+namespace Tether::DataBinding {
+
+class BindingBehaviour : public engine::Component {
+    DROPSTEP_OBJECT(BindingBehaviour)
+public:
+    BindingBehaviour();
+
+    const std::shared_ptr<DataBinding::Binding>& Binding() const { return _binding; }
+
+    // Authoring commands: append an endpoint on this component's own scene object.
+    void AddSource();
+    void AddTarget();
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    // Authoring: a fresh binding with one source and one target on this scene object.
+    void Reset() override;
+
+private:
+    void AddEndpoint(BindingEndpoint::List& endpoints);
+
+    std::shared_ptr<DataBinding::Binding> _binding;
+};
+
+}  // namespace Tether::DataBinding

@@ -1,0 +1,70 @@
+#pragma once
+// Reads and writes the value reached from an object through a path of member names. Each
+// accessor handles one step and owns the accessor of the remaining steps. Members are looked
+// up by name, without regard to letter case (a public field wins over a property), on the
+// runtime type of the object the step holds, and only when the step is rebound: on
+// construction, on ChangeInstance, on a read that finds an intermediate object replaced, and
+// when the object reports a property change of the member the step reads.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "binding/common/DynamicValue.h"
+#include "binding/common/IDisposable.h"
+#include "platform/reflect/TypeInfo.h"
+
+namespace Tether::DataBinding {
+
+class MemberAccessor final : public Common::IDisposable {
+public:
+    MemberAccessor(const DynamicValue& instance, std::vector<std::string> path);
+    ~MemberAccessor() override;
+    MemberAccessor(const MemberAccessor&) = delete;
+    MemberAccessor& operator=(const MemberAccessor&) = delete;
+
+    // Binds this step, and through it the rest of the chain, to another object.
+    void ChangeInstance(const DynamicValue& instance);
+
+    // The value at the end of the path; rebinds steps whose object was replaced.
+    DynamicValue Get();
+    // The same, written into `out` so a steady read reuses its storage.
+    void Get(DynamicValue& out);
+    // Writes through the last step, converted towards its member's declared type.
+    void Set(const DynamicValue& value);
+
+    // This step's member name; empty for an empty path.
+    std::string_view MemberName() const;
+    // The declared type of the resolved field or property; none when unresolved.
+    const engine::reflect::TypeInfo* MemberType() const;
+    const DynamicValue& Instance() const { return instance_; }
+
+    static bool IsGenericList(const DynamicValue& value);
+    static bool IsGenericList(const engine::reflect::TypeInfo* type);
+
+    void Dispose() override;
+
+private:
+    static const DynamicValue& InvalidTypeConversion();
+
+    void GetLocal(DynamicValue& out) const;
+    void SetLocal(const DynamicValue& value) const;
+    DynamicValue EnsureTypeConversion(const DynamicValue& value) const;
+    void Resolve(const engine::reflect::TypeInfo& type);
+    void Subscribe();
+    void Unsubscribe();
+    void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
+    void* InstanceAddress() const;
+
+    std::vector<std::string> Path;
+    DynamicValue instance_;
+    std::unique_ptr<MemberAccessor> Next;
+    const engine::reflect::PropertyInfo* Property = nullptr;
+    const engine::reflect::FieldInfo* Field = nullptr;
+    // The object this step listens to, kept weakly so a destroyed one is never reached.
+    std::weak_ptr<engine::Object> subscribed_;
+    // This step's value as last read, when a later step follows.
+    DynamicValue local_;
+};
+
+}  // namespace Tether::DataBinding

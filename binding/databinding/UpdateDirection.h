@@ -1,0 +1,12 @@
+#pragma once
+// The way one value flows, as told to endpoints and converters.
+#include <cstdint>
+
+#include "platform/reflect/Registration.h"
+
+namespace Tether::DataBinding {
+
+enum class UpdateDirection : std::int32_t { ToTarget = 0, ToSource = 1 };
+DROPSTEP_DECLARE_TYPE(UpdateDirection);
+
+}  // namespace Tether::DataBinding
