@@ -1,8 +1,8 @@
 #pragma once
 // The base of every collider: a shape on its scene object that raycasts see and that can be
 // a trigger. The collider's layer is its scene object's layer. An enabled collider on an
-// active object is registered with the physics of the current engine (installed on first
-// use); a disabled one is invisible to queries and contacts.
+// active object is registered with the physics of the current engine; a disabled one is
+// invisible to queries and contacts.
 //
 // Derived colliders that override OnEnable or OnDisable must call the base versions.
 #include <cstddef>

@@ -19,7 +19,8 @@ struct ColliderShape {
 
     Bounds WorldBounds() const;
     // The distance along the ray to the surface, with the hit point and outward normal, when
-    // the ray meets the shape within `maxDistance`. A ray starting inside hits at distance 0.
+    // the ray meets the shape within `maxDistance`. A ray that starts inside the shape does
+    // not see it (so a probe from inside an object ignores that object).
     bool IntersectRay(const Ray& ray, float maxDistance, float& distance, Vector3& point, Vector3& normal) const;
     bool Overlaps(const ColliderShape& other) const;
 };

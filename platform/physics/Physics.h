@@ -26,8 +26,8 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                         LayerMask mask = LayerMask::DefaultRaycastLayers());
 
-    // The physics of `engine`, installed if it has none yet. Colliders and rigid bodies
-    // install it themselves when they come alive; call this to configure it first.
+    // The physics of `engine` (every engine gets one when it is made; this installs it
+    // should it be missing), e.g. to configure it.
     static PhysicsSystem& Install(Engine& engine);
 
     // Queries see every collider where it stood at the last fixed step, except colliders

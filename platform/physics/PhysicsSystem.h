@@ -24,6 +24,7 @@ class SceneObject;
 class PhysicsSystem final : public EngineSystem, public std::enable_shared_from_this<PhysicsSystem> {
 public:
     static constexpr float kDefaultCellSize = 2.0f;
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
 
     explicit PhysicsSystem(float cellSize = kDefaultCellSize);
 
@@ -48,9 +49,11 @@ public:
     void ShapeChanged(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // A body going away without its disable hook: forgets it without reaching its object.
+    void Forget(Rigidbody& body);
 
 private:
-    // What the physics knows of one registered collider.
+    // What the physics knows of one registered collider; its slot is its grid item.
     struct Entry {
         Collider* collider = nullptr;
         std::uint64_t id = 0;
@@ -59,24 +62,25 @@ private:
         std::vector<float> pose;  // the local placements up the hierarchy at the last sync
         bool dynamic = false;     // on a rigid body: brought up to date before every query
         bool pending = false;     // enabled or reshaped since the last full sync
-        std::uint32_t stamp = 0;  // the last query that tested it
+        std::uint32_t stamp = 0;  // the last query that visited it
     };
 
     static void CapturePose(const SceneObject& object, std::vector<float>& out);
-    void Refresh(Entry& entry, bool force);
+    void Refresh(std::size_t slot, bool force);
     void RefreshBeforeQuery();
     void MarkDynamic(const SceneObject& object, bool dynamic);
+    bool HasBody(const SceneObject& object) const;
     void IntegrateBodies(float dt);
-    void DeliverTriggerContacts();
     std::vector<TriggerContacts::Pair> TouchingPairs();
-    Collider* FindCollider(std::uint64_t id) const;
+    void DeliverTriggerContacts();
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> pendingSlots_;
+    std::vector<std::size_t> dynamicSlots_;
     std::vector<Rigidbody*> bodies_;
     TriggerContacts contacts_;
-    Vector3 gravity_{0, -9.81f, 0};
+    Vector3 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;
     std::uint32_t stamp_ = 0;
     std::vector<float> scratchPose_;

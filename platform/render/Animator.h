@@ -18,8 +18,8 @@ namespace engine {
 class Animator : public Component {
     DROPSTEP_OBJECT(Animator)
 public:
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
     bool IsTriggerSet(std::string_view name) const;
     // Every SetTrigger call, in order, so tests and game code can see what was asked.
     const std::vector<std::string>& TriggerHistory() const { return history_; }
@@ -38,7 +38,7 @@ public:
     const std::string& CurrentState() const { return current_; }
     AnimatorStateInfo CurrentStateInfo() const;
     // Leaves the current state and enters `state` now; an unknown name is logged and ignored.
-    void Play(std::string_view state);
+    void Play(const std::string& state);
 
     Event<const AnimatorStateInfo&> StateEntered;
     Event<const AnimatorStateInfo&> StateExited;

@@ -1,6 +1,6 @@
 #pragma once
 // A colour gradient over t in [0, 1]: colour keys and alpha keys, each with a time, blended
-// linearly between keys (or held at the previous key in Fixed mode) and held at the end
+// linearly between keys (in Fixed mode: the colour of the first key at or after t) and held at the end
 // keys outside them. A value record, so arrays of gradients live in authored fields.
 #include <vector>
 

@@ -3,12 +3,13 @@
 // the pointer: among the LayoutRects of drawn canvases (higher sorting order first, later
 // siblings on top of earlier ones) the topmost whose screen rectangle holds the pointer and
 // that carries a raycast-target Graphic or a pointer handler, below no canvas group that
-// blocks raycasts off. It then sends enter and exit when that object changes, down, click
-// (on the press, so a tap is a click) and the start of a drag on a press, drag while the
-// pointer moves held, and up and end of drag on the release. Handlers are found on the hit
-// object and, failing that, on its nearest ancestor that has them.
+// lets hits through. It then sends exit and enter when that object changes; down and click
+// on a press (so a tap is a click); begin drag and drag while the pointer moves held; up
+// and end drag on the release. Handlers are called on the nearest object, from the hit one
+// up its ancestors, that has any of the kind. Nothing is hit-tested in frames where the
+// pointer neither moved, nor was pressed or released.
 //
-// It installs itself on the current engine when the first canvas comes alive.
+// Every engine gets one when it is made (canvases register with it as they come alive).
 #include <memory>
 #include <vector>
 
@@ -45,14 +46,16 @@ private:
     void Press(const Ref<SceneObject>& target, const PointerEventData& event);
     void Drag(const PointerEventData& event);
     void Release(const PointerEventData& event);
+    std::vector<Canvas*> DrawnCanvases() const;
 
     std::vector<Ref<Canvas>> canvases_;
     Ref<SceneObject> hovered_;
     Ref<SceneObject> pressed_;
-    Ref<SceneObject> dragged_;
     Vector2 pressPosition_;
     Vector2 lastPosition_;
+    bool dragging_ = false;
     bool pressTaken_ = false;
+    bool sampled_ = false;
 };
 
 }  // namespace engine

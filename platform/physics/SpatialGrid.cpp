@@ -1,0 +1,187 @@
+#include "platform/physics/SpatialGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+constexpr std::int32_t kCellLimit = (1 << 20) - 1;  // cell coordinates fit 21 bits each
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+std::int32_t CellOf(float coordinate, float cellSize) {
+    const float cell = std::floor(coordinate / cellSize);
+    if (!(cell > -kCellLimit)) return -kCellLimit;  // also NaN
+    return cell < kCellLimit ? static_cast<std::int32_t>(cell) : kCellLimit;
+}
+
+float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+}  // namespace
+
+SpatialGrid::SpatialGrid(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
+
+std::uint64_t SpatialGrid::Key(std::int32_t x, std::int32_t y, std::int32_t z) {
+    auto part = [](std::int32_t c) { return static_cast<std::uint64_t>(c + kCellLimit + 1) & 0x1FFFFF; };
+    return part(x) << 42 | part(y) << 21 | part(z);
+}
+
+SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
+    CellRange range;
+    for (int axis = 0; axis < 3; ++axis) {
+        range.min[axis] = CellOf(Component(bounds.min, axis), cellSize_);
+        range.max[axis] = CellOf(Component(bounds.max, axis), cellSize_);
+    }
+    return range;
+}
+
+std::int64_t SpatialGrid::CellCount(const CellRange& range) {
+    if (range.Empty()) return 0;
+    std::int64_t count = 1;
+    for (int axis = 0; axis < 3; ++axis) count *= std::int64_t{range.max[axis]} - range.min[axis] + 1;
+    return count;
+}
+
+template <class Visit>
+void SpatialGrid::ForEachCell(const CellRange& range, Visit&& visit) {
+    if (range.Empty()) return;
+    for (std::int32_t x = range.min[0]; x <= range.max[0]; ++x)
+        for (std::int32_t y = range.min[1]; y <= range.max[1]; ++y)
+            for (std::int32_t z = range.min[2]; z <= range.max[2]; ++z) visit(Key(x, y, z));
+}
+
+void SpatialGrid::Move(Item item, const CellRange& from, const CellRange& to) {
+    if (from == to) return;
+    Erase(item, from);
+    Insert(item, to);
+}
+
+void SpatialGrid::Renumber(Item from, Item to, const CellRange& range) {
+    auto rename = [&](std::vector<Item>& items) { std::replace(items.begin(), items.end(), from, to); };
+    if (CellCount(range) > kMaxCellsPerItem) {
+        rename(oversized_);
+        return;
+    }
+    ForEachCell(range, [&](std::uint64_t key) {
+        if (auto cell = cells_.find(key); cell != cells_.end()) rename(cell->second);
+    });
+}
+
+void SpatialGrid::Insert(Item item, const CellRange& range) {
+    if (range.Empty()) return;
+    if (CellCount(range) > kMaxCellsPerItem) {
+        oversized_.push_back(item);
+        return;
+    }
+    ForEachCell(range, [&](std::uint64_t key) { cells_[key].push_back(item); });
+    if (occupiedStale_) return;
+    if (occupied_.Empty()) {
+        occupied_ = range;
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        occupied_.min[axis] = std::min(occupied_.min[axis], range.min[axis]);
+        occupied_.max[axis] = std::max(occupied_.max[axis], range.max[axis]);
+    }
+}
+
+void SpatialGrid::Erase(Item item, const CellRange& range) {
+    if (range.Empty()) return;
+    if (CellCount(range) > kMaxCellsPerItem) {
+        if (auto it = std::find(oversized_.begin(), oversized_.end(), item); it != oversized_.end()) oversized_.erase(it);
+        return;
+    }
+    ForEachCell(range, [&](std::uint64_t key) {
+        auto cell = cells_.find(key);
+        if (cell == cells_.end()) return;
+        auto& items = cell->second;
+        if (auto it = std::find(items.begin(), items.end(), item); it != items.end()) {
+            *it = items.back();
+            items.pop_back();
+        }
+        if (items.empty()) {
+            cells_.erase(cell);
+            occupiedStale_ = true;
+        }
+    });
+}
+
+void SpatialGrid::RefreshOccupiedBounds() const {
+    occupiedStale_ = false;
+    occupied_ = CellRange{};
+    bool first = true;
+    for (const auto& [key, items] : cells_) {
+        const std::int32_t c[3] = {static_cast<std::int32_t>(key >> 42 & 0x1FFFFF) - kCellLimit - 1,
+                                   static_cast<std::int32_t>(key >> 21 & 0x1FFFFF) - kCellLimit - 1,
+                                   static_cast<std::int32_t>(key & 0x1FFFFF) - kCellLimit - 1};
+        for (int axis = 0; axis < 3; ++axis) {
+            occupied_.min[axis] = first ? c[axis] : std::min(occupied_.min[axis], c[axis]);
+            occupied_.max[axis] = first ? c[axis] : std::max(occupied_.max[axis], c[axis]);
+        }
+        first = false;
+    }
+}
+
+bool SpatialGrid::ClipToOccupied(const Ray& ray, float& enter, float& exit) const {
+    if (occupiedStale_) RefreshOccupiedBounds();
+    if (occupied_.Empty()) return false;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = occupied_.min[axis] * cellSize_, hi = (occupied_.max[axis] + 1) * cellSize_;
+        const float o = Component(ray.origin, axis), d = Component(ray.direction, axis);
+        if (d == 0) {
+            if (o < lo || o > hi) return false;
+            continue;
+        }
+        float t0 = (lo - o) / d, t1 = (hi - o) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+    }
+    return enter <= exit;
+}
+
+void SpatialGrid::Traverse(const Ray& ray, float maxDistance, const std::function<float(Item)>& visit) const {
+    float best = kInfinity;
+    for (Item item : oversized_) best = std::min(best, visit(item));
+    float enter = 0, exit = maxDistance;
+    if (!ClipToOccupied(ray, enter, exit)) return;
+
+    // Walk the cells from the clipped entry point (Amanatides and Woo).
+    const Vector3 start = ray.GetPoint(enter);
+    std::int32_t cell[3], step[3];
+    float next[3], delta[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = Component(ray.direction, axis);
+        cell[axis] = std::clamp(CellOf(Component(start, axis), cellSize_), occupied_.min[axis], occupied_.max[axis]);
+        step[axis] = d > 0 ? 1 : (d < 0 ? -1 : 0);
+        const float boundary = (cell[axis] + (d > 0 ? 1 : 0)) * cellSize_;
+        next[axis] = d == 0 ? kInfinity : (boundary - Component(ray.origin, axis)) / d;
+        delta[axis] = d == 0 ? kInfinity : cellSize_ / std::fabs(d);
+    }
+    while (true) {
+        if (auto found = cells_.find(Key(cell[0], cell[1], cell[2])); found != cells_.end())
+            for (Item item : found->second) best = std::min(best, visit(item));
+        const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
+        if (best <= next[axis] || next[axis] > exit) return;
+        cell[axis] += step[axis];
+        if (cell[axis] < occupied_.min[axis] || cell[axis] > occupied_.max[axis]) return;
+        next[axis] += delta[axis];
+    }
+}
+
+void SpatialGrid::Query(const Bounds& bounds, const std::function<void(Item)>& visit) const {
+    for (Item item : oversized_) visit(item);
+    if (occupiedStale_) RefreshOccupiedBounds();
+    CellRange range = RangeOf(bounds);
+    for (int axis = 0; axis < 3; ++axis) {
+        range.min[axis] = std::max(range.min[axis], occupied_.min[axis]);
+        range.max[axis] = std::min(range.max[axis], occupied_.max[axis]);
+        if (range.max[axis] < range.min[axis]) return;
+    }
+    ForEachCell(range, [&](std::uint64_t key) {
+        if (auto found = cells_.find(key); found != cells_.end())
+            for (Item item : found->second) visit(item);
+    });
+}
+
+}  // namespace engine

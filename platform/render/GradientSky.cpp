@@ -1,0 +1,10 @@
+#include "platform/render/GradientSky.h"
+
+namespace engine {
+
+DROPSTEP_REFLECT_CLASS(GradientSky, "Engine.GradientSky", Component) {
+    type.Authored<&GradientSky::gradient_>("m_Gradient")
+        .Property<&GradientSky::Gradient, &GradientSky::SetGradient>("gradient");
+}
+
+}  // namespace engine
