@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tests/binding/databinding/BindingFixture.h"
+
+using engine::LogLevel;
+using Tether::DynamicValue;
+using Tether::DataBinding::BindingEndpoint;
+using tether_tests::BindingTest;
+using tether_tests::Label;
+
+using BindingEndpointTest = BindingTest;
+
+TEST_F(BindingEndpointTest, RefreshReadsTheMemberAndReportsChangesUntilCommitted) {
+    source->text = "a";
+    const auto endpoint = Endpoint(sourceObject, "Label", "text");
+    EXPECT_TRUE(endpoint->Refresh());
+    EXPECT_EQ(endpoint->Value(), DynamicValue("a"));
+    EXPECT_TRUE(endpoint->Commit());
+    EXPECT_FALSE(endpoint->Refresh());
+    source->text = "b";
+    EXPECT_TRUE(endpoint->Refresh());
+}
+
+TEST_F(BindingEndpointTest, AComponentWithoutAPathStandsForTheComponent) {
+    const auto endpoint = Endpoint(sourceObject, "Label", "");
+    EXPECT_TRUE(endpoint->Refresh());
+    EXPECT_EQ(endpoint->Value().AsObject(), source.get());
+}
+
+TEST_F(BindingEndpointTest, TheComponentNameNoneResolvesThePathOnTheSceneObject) {
+    EXPECT_TRUE(Endpoint(sourceObject, "None", "name")->Refresh());
+    const auto onObject = Endpoint(sourceObject, "", "name");
+    onObject->Refresh();
+    EXPECT_EQ(onObject->Value(), DynamicValue("Source"));
+}
+
+TEST_F(BindingEndpointTest, AMissingComponentWarnsOnEveryRefreshAndReadsNone) {
+    const auto endpoint = Endpoint(sourceObject, "Slider", "value");
+    endpoint->SetValue(DynamicValue(std::int32_t{1}));
+    endpoint->Refresh();
+    endpoint->Refresh();
+    EXPECT_TRUE(endpoint->Value().IsNone());
+    EXPECT_EQ(log->Count(LogLevel::Warning, "Binding: ComponentName 'Slider' not found on 'Source (Engine.SceneObject)'."),
+              2u);
+}
+
+TEST_F(BindingEndpointTest, WithoutASceneObjectOrPathTheValueStaysAndNothingIsLogged) {
+    const auto noObject = Endpoint(nullptr, "Label", "text");
+    noObject->SetValue(DynamicValue("kept"));
+    noObject->Refresh();
+    EXPECT_EQ(noObject->Value(), DynamicValue("kept"));
+    const auto noPath = Endpoint(sourceObject, "", "");
+    noPath->SetValue(DynamicValue("kept"));
+    noPath->Refresh();
+    EXPECT_EQ(noPath->Value(), DynamicValue("kept"));
+    EXPECT_TRUE(log->Entries().empty());
+}
+
+TEST_F(BindingEndpointTest, ChangingThePathAtRunTimeRebuildsTheAccessor) {
+    source->text = "t";
+    source->number = 4;
+    const auto endpoint = Endpoint(sourceObject, "Label", "text");
+    endpoint->Refresh();
+    endpoint->Commit();
+    endpoint->Path()->SetValue("number");
+    EXPECT_TRUE(endpoint->Refresh());
+    EXPECT_EQ(endpoint->Value(), DynamicValue(std::int32_t{4}));
+}
+
+TEST_F(BindingEndpointTest, ReplacingASettingObservableKeepsTheAccessorAndTheOldSubscription) {
+    source->text = "t";
+    const auto endpoint = Endpoint(sourceObject, "Label", "text");
+    endpoint->Refresh();
+    const auto old = endpoint->Path();
+    endpoint->SetPath(std::make_shared<Tether::Common::ObservableString>("number"));
+    endpoint->Refresh();
+    EXPECT_EQ(endpoint->Value(), DynamicValue("t"));
+    old->SetValue("number");  // the old observable still drops the accessor
+    endpoint->Refresh();
+    EXPECT_EQ(endpoint->Value(), DynamicValue(std::int32_t{0}));
+}
+
+TEST_F(BindingEndpointTest, UpdateWritesThroughTheAccessorWithItsConversion) {
+    const auto endpoint = Endpoint(targetObject, "Label", "text");
+    endpoint->Update(DynamicValue(std::int32_t{42}));
+    EXPECT_EQ(target->text, "42");
+    EXPECT_TRUE(endpoint->Value().IsNone());  // catches up at the next refresh
+}
+
+TEST_F(BindingEndpointTest, DisposeReturnsTheValueToNoneAndLetsGoOfTheSettings) {
+    source->text = "a";
+    const auto endpoint = Endpoint(sourceObject, "Label", "text");
+    endpoint->Refresh();
+    const auto path = endpoint->Path();
+    int notified = 0;
+    struct Counter {
+        int* n;
+        void OnChanged(engine::Object*, std::string_view) { ++*n; }
+    } counter{&notified};
+    endpoint->PropertyChanged.Add(&counter, &Counter::OnChanged);
+    endpoint->Dispose();
+    EXPECT_TRUE(endpoint->Value().IsNone());
+    EXPECT_EQ(notified, 1);
+    EXPECT_FALSE(path->OnValueChanged.HasListeners());
+    EXPECT_EQ(endpoint->Path(), nullptr);
+    EXPECT_FALSE(endpoint->Refresh());
+}

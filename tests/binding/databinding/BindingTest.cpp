@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "binding/converters/IntToStringConverter.h"
+#include "tests/binding/databinding/BindingFixture.h"
+
+using engine::LogLevel;
+using Tether::DynamicValue;
+using Tether::DataBinding::Binding;
+using Tether::DataBinding::BindingDirections;
+using tether_tests::BindingTest;
+using tether_tests::Label;
+
+namespace {
+constexpr const char* kIntToString = "Tether.DataBinding.Converters.IntToStringConverter";
+}
+
+TEST_F(BindingTest, TheFirstFrameCopiesTheSourceEvenWhenUnchanged) {
+    source->text = "hello";
+    Bind("text", "text");
+    StepFrames(1);
+    EXPECT_EQ(target->text, "hello");
+    EXPECT_TRUE(behaviour->Binding()->IsActive());
+}
+
+TEST_F(BindingTest, SourceToTargetNeverUndoesAHandEditedTargetUntilTheSourceChanges) {
+    source->text = "s";
+    Bind("text", "text");
+    StepFrames(1);
+    target->text = "edited";
+    StepFrames(3);
+    EXPECT_EQ(target->text, "edited");
+    source->text = "s2";
+    StepFrames(1);
+    EXPECT_EQ(target->text, "s2");
+}
+
+TEST_F(BindingTest, TargetToSourceWritesTheSources) {
+    target->number = 8;
+    Bind("number", "number").SetBindingDirection(BindingDirections::TargetToSource);
+    StepFrames(1);
+    EXPECT_EQ(source->number, 8);
+}
+
+TEST_F(BindingTest, BothWritesATargetChangeBackAndLetsTheSourceWinATie) {
+    source->text = "s";
+    Bind("text", "text").SetBindingDirection(BindingDirections::Both);
+    StepFrames(2);
+    target->text = "from target";
+    StepFrames(1);
+    EXPECT_EQ(source->text, "from target");
+    StepFrames(1);
+    source->text = "source wins";
+    target->text = "lost";
+    StepFrames(1);
+    EXPECT_EQ(target->text, "source wins");
+    EXPECT_EQ(source->text, "source wins");
+}
+
+TEST_F(BindingTest, BothThroughAnInverseConverterLeavesTheSourcesUnchanged) {
+    source->number = 42;
+    auto& binding = Bind("number", "text");
+    binding.SetBindingDirection(BindingDirections::Both);
+    binding.ConverterName()->SetValue(kIntToString);
+    StepFrames(1);
+    EXPECT_EQ(target->text, "42");
+    StepFrames(1);  // the targets see the written text as their own change and write it back
+    EXPECT_EQ(source->number, 42);
+    target->text = "abc";
+    StepFrames(1);
+    EXPECT_EQ(source->number, 0);
+    StepFrames(1);  // the source's new value is a source change: it wins and reaches the target
+    EXPECT_EQ(target->text, "0");
+    target->text = "17";
+    StepFrames(1);
+    EXPECT_EQ(source->number, 17);
+}
+
+TEST_F(BindingTest, TwoSourcesThroughAMultiValueConverterWriteTheProduct) {
+    source->amount = 2.5;
+    const auto second = MakeObject("Second")->AddComponent<Label>();
+    second->amount = 4;
+    auto& binding = Bind("amount", "amount");
+    binding.SourceEndpoints().push_back(Endpoint(second->OwnerRef(), "Label", "amount"));
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.MultiDoubleToStringConverter");
+    StepFrames(1);
+    EXPECT_EQ(target->amount, 10.0);
+}
+
+TEST_F(BindingTest, TwoSourcesWithoutAConverterLogAnErrorAndWriteNone) {
+    source->text = "a";
+    target->text = "old";
+    target->number = 5;
+    auto& binding = Bind("text", "text");
+    binding.SourceEndpoints().push_back(Endpoint(sourceObject, "Label", "number"));
+    binding.TargetEndpoints().push_back(Endpoint(targetObject, "Label", "number"));
+    StepFrames(1);
+    EXPECT_EQ(target->text, "");
+    EXPECT_EQ(target->number, 5);
+    StepFrames(1);
+    EXPECT_EQ(log->Count(LogLevel::Error, "No IMultiValueConverter provided."), 2u);  // once per target
+    source->number = 1;
+    StepFrames(1);
+    EXPECT_EQ(log->Count(LogLevel::Error, "No IMultiValueConverter provided."), 4u);
+}
+
+TEST_F(BindingTest, AConverterOfTheWrongContractWritesNoneSilently) {
+    source->text = "a";
+    target->text = "old";
+    Bind("text", "text").ConverterName()->SetValue("Tether.DataBinding.Converters.RGBToColorConverter");
+    StepFrames(1);
+    EXPECT_EQ(target->text, "");
+    EXPECT_TRUE(log->Entries().empty());
+}
+
+TEST_F(BindingTest, AnUnknownConverterIsReportedOnEveryWriteAndValuesPassUnconverted) {
+    source->number = 3;
+    Bind("number", "number").ConverterName()->SetValue("Tether.Nope");
+    StepFrames(1);
+    EXPECT_EQ(target->number, 3);
+    source->number = 4;
+    StepFrames(1);
+    EXPECT_EQ(target->number, 4);
+    EXPECT_EQ(log->Count(LogLevel::Info, "Unable to create a converter of type 'Tether.Nope'."), 2u);
+}
+
+TEST_F(BindingTest, SettingTheConverterNameForcesAnUpdateThroughTheNewConverter) {
+    source->number = 7;
+    auto& binding = Bind("number", "text");
+    StepFrames(1);
+    EXPECT_EQ(target->text, "7");
+    target->text = "edited";
+    binding.ConverterParameter()->SetValue("Level ");
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.PrependStringConverter");
+    EXPECT_EQ(target->text, "Level 7");
+    EXPECT_FALSE(binding.ConverterName()->HasChanged());
+    binding.ConverterParameter()->SetValue("Stage ");
+    EXPECT_EQ(target->text, "Stage 7");
+}
+
+TEST_F(BindingTest, AnInactiveBindingNeitherReadsNorWrites) {
+    Binding binding;
+    binding.SourceEndpoints().push_back(Endpoint(sourceObject, "Label", "text"));
+    binding.TargetEndpoints().push_back(Endpoint(targetObject, "Label", "text"));
+    source->text = "x";
+    EXPECT_FALSE(binding.Update());
+    EXPECT_FALSE(binding.Update(true));
+    EXPECT_EQ(target->text, "");
+    EXPECT_TRUE(binding.SourceEndpoints().front()->Value().IsNone());
+    binding.SetIsActive(true);
+    EXPECT_TRUE(binding.Update());
+    EXPECT_EQ(target->text, "x");
+    EXPECT_FALSE(binding.Update());
+    binding.SetIsActive(false);
+    binding.SetIsActive(true);
+    EXPECT_FALSE(binding.Update());  // forced: writes although nothing changed
+    target->text = "edited";
+    binding.SetIsActive(true);
+    binding.Update();
+    EXPECT_EQ(target->text, "x");
+}
+
+TEST_F(BindingTest, AConverterErrorEndsTheUpdateBeforeTheCommitAndRetriesNextFrame) {
+    target->flag = true;
+    auto& binding = Bind("model", "flag");
+    binding.SetBindingDirection(BindingDirections::Both);
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.NullToBoolConverter");
+    StepFrames(1);
+    EXPECT_FALSE(target->flag);  // no model: false
+    // Reading the target side fails in the reverse conversion, before the targets are
+    // committed, so they report the same change and fail again on every frame.
+    EXPECT_EQ(log->Texts(LogLevel::Error).size(), 1u);
+    StepFrames(2);
+    EXPECT_EQ(log->Texts(LogLevel::Error).size(), 3u);
+    EXPECT_TRUE(binding.TargetEndpoints().front()->HasChanged());
+}
+
+TEST_F(BindingTest, DisposingABindingDisposesEveryEndpoint) {
+    source->text = "a";
+    auto& binding = Bind("text", "text");
+    StepFrames(1);
+    const auto endpoint = binding.SourceEndpoints().front();
+    EXPECT_FALSE(endpoint->Value().IsNone());
+    engine::DestroyImmediate(behaviour);
+    EXPECT_TRUE(endpoint->Value().IsNone());
+    EXPECT_EQ(endpoint->Path(), nullptr);
+    EXPECT_FALSE(binding.ConverterName()->OnValueChanged.HasListeners());
+}
+
+TEST_F(BindingTest, ResetGivesOneSourceAndOneTargetOnTheOwnObject) {
+    const auto object = MakeObject("Owner");
+    const auto fresh = object->AddComponent<Tether::DataBinding::BindingBehaviour>();
+    fresh->Reset();
+    const auto& binding = *fresh->Binding();
+    ASSERT_EQ(fresh->Binding()->SourceEndpoints().size(), 1u);
+    ASSERT_EQ(fresh->Binding()->TargetEndpoints().size(), 1u);
+    EXPECT_EQ(binding.ConverterName()->Value(), "");
+    EXPECT_EQ(fresh->Binding()->SourceEndpoints().front()->Object()->Value().get(), object.get());
+    fresh->AddTarget();
+    EXPECT_EQ(fresh->Binding()->TargetEndpoints().size(), 2u);
+}
