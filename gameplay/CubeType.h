@@ -1,0 +1,8 @@
+#pragma once
+// What landing on a cube means.
+#include <cstdint>
+
+#include "platform/reflect/Registration.h"
+
+enum class CubeType : std::int32_t { simple = 0, jump = 1, victory = 2, bomb = 3 };
+DROPSTEP_DECLARE_TYPE(CubeType);

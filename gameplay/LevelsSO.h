@@ -1,0 +1,22 @@
+#pragma once
+// The level list: an authored asset naming the object template of every level, in order.
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/reflect/Registration.h"
+#include "platform/serialize/ObjectTemplate.h"
+
+class LevelsSO : public engine::EngineObject {
+    DROPSTEP_OBJECT(LevelsSO)
+public:
+    struct Level {
+        std::string Name;  // the author's label
+        engine::Ref<engine::ObjectTemplate> LevelTemplate;
+        friend bool operator==(const Level&, const Level&) = default;
+    };
+
+    std::vector<Level> Levels;
+};
+DROPSTEP_DECLARE_TYPE(LevelsSO::Level);

@@ -1,0 +1,36 @@
+#pragma once
+// The score of the running level (coins touched) and the two per-level totals that give it
+// meaning; every write of the score is announced.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+class ScoreManager : public engine::Component {
+    DROPSTEP_OBJECT(ScoreManager)
+public:
+    int TotalScore = 0;  // coins in the loaded level
+    engine::Event<int> OnScoreChange;
+
+    static ScoreManager* Instance() { return _instance.get(); }
+    // The registered score manager; fails with a clear error when the scene has none.
+    static ScoreManager& Required();
+
+    int LevelTotalScore() const { return _levelTotalScore; }
+    void SetLevelTotalScore(int total) { _levelTotalScore = total; }
+    int Score() const { return _score; }
+    // Stores the score and announces it, also when it is unchanged.
+    void SetScore(int score);
+    // Score ÷ LevelTotalScore; not finite when the level total is 0.
+    float GetProgress() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ResetPoints();
+
+    static engine::Ref<ScoreManager> _instance;
+    int _levelTotalScore = 0;
+    int _score = 0;
+};

@@ -1,0 +1,91 @@
+#include "gameplay/bot/LevelRunner.h"
+
+#include <stdexcept>
+
+#include "gameplay/EventManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/ScoreManager.h"
+#include "gameplay/bot/CourseMap.h"
+#include "gameplay/bot/CoursePlanner.h"
+#include "gameplay/bot/TapBot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Objects.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+const char kVictory = 0;  // identify the runner's listeners on the hub
+const char kDeath = 0;
+constexpr const char* kStartMethod = "RestartLevel";
+
+bool StartsALevel(const engine::Button& button) {
+    for (const auto& call : button.onClick->Calls())
+        if (call.method == kStartMethod) return true;
+    return false;
+}
+
+bool IsShown(const engine::Button& button) {
+    auto canvas = button.GetComponentInParent<engine::Canvas>();
+    return canvas && canvas->IsDrawn();
+}
+
+}  // namespace
+
+LevelRunner::LevelRunner(engine::Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {
+    EventManager& hub = EventManager::Required();
+    hub.OnVictoryAction.Add(engine::HandlerKey::Token(this, &kVictory), [this] { victory_ = true; });
+    hub.OnDeadAction.Add(engine::HandlerKey::Token(this, &kDeath), [this] { death_ = true; });
+}
+
+LevelRunner::~LevelRunner() {
+    if (EventManager* hub = EventManager::instance.get()) {
+        hub->OnVictoryAction.Remove(engine::HandlerKey::Token(this, &kVictory));
+        hub->OnDeadAction.Remove(engine::HandlerKey::Token(this, &kDeath));
+    }
+}
+
+void LevelRunner::PressStartControl() {
+    for (const auto& button : engine::FindObjectsOfType<engine::Button>())
+        if (StartsALevel(*button) && IsShown(*button) && button->Click()) return;
+    throw std::runtime_error("no control that starts a level is shown");
+}
+
+LevelRunResult LevelRunner::Play(bool toWin) {
+    victory_ = death_ = false;
+    PressStartControl();
+    LevelManager& levels = LevelManager::Required();
+    auto ball = levels.LoadedBall ? levels.LoadedBall->GetComponent<PlayerController>() : nullptr;
+    if (!ball || !levels.LoadedLevel) throw std::runtime_error("the start control did not load a level and a ball");
+
+    LevelRunResult result;
+    result.level = levels.LevelNumber();
+    const CourseMap map = CourseMap::Read(*levels.LoadedLevel, *ball);
+    const CoursePlanner planner(map);
+    const auto plan = toWin ? planner.BestWin() : planner.QuickestLoss();
+    if (!plan) throw std::runtime_error("level " + std::to_string(result.level) + " cannot be " + (toWin ? "won" : "lost"));
+    result.plannedCoins = plan->coins;
+
+    TapBot bot(engine_, *ball, *plan, frameSeconds_);
+    bot.Begin();
+    while (!victory_ && !death_) {
+        if (result.frames++ >= kFrameLimit)
+            throw std::runtime_error("level " + std::to_string(result.level) + " gave no result in time");
+        engine_.Step(frameSeconds_);
+        bot.AfterFrame();
+    }
+    // Contacts of the last frames (a coin on the final cube) are delivered before the score
+    // is read.
+    for (int i = 0; i < kSettleFrames; ++i) engine_.Step(frameSeconds_);
+    const ScoreManager& score = ScoreManager::Required();
+    result.won = victory_;
+    result.coins = score.Score();
+    result.levelCoins = score.TotalScore;
+    return result;
+}
+
+std::string LevelRunner::Describe(const LevelRunResult& r) {
+    return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + ", coins " +
+           std::to_string(r.coins) + "/" + std::to_string(r.levelCoins) + ", frames " + std::to_string(r.frames);
+}

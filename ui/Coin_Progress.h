@@ -1,0 +1,19 @@
+#pragma once
+// A small display that mirrors the score into a text field.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class Coin_Progress : public engine::Component {
+    DROPSTEP_OBJECT(Coin_Progress)
+public:
+    engine::Ref<engine::Text> text;
+    int score = 0;  // authored; the display does not read it
+
+    void Start() override;
+    // Unsubscribes, so a display removed before the score manager is not called any more.
+    void OnDestroy() override;
+
+private:
+    void ShowScore(int newScore);
+};

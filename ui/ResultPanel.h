@@ -1,0 +1,29 @@
+#pragma once
+// What the victory and game-over panels share: a "LEVEL {0}" text for the last finished
+// level and the coins collected out of the level's coins, filled when the panel is shown.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+class ResultPanel : public engine::Component {
+    DROPSTEP_OBJECT(ResultPanel)
+public:
+    static constexpr std::size_t kBuilderCapacity = 16;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Fills the coin count from the score manager; called when the panel is shown.
+    void Init();
+
+protected:
+    engine::Ref<engine::Text> m_levelNumber;
+    engine::Ref<engine::Text> m_Progress;
+
+private:
+    void UpateResult(int level, float progress);
+
+    std::string myBuilder;
+};
