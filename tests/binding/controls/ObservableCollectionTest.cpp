@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "binding/controls/ObservableCollection.h"
+#include "platform/core/Errors.h"
+
+using Tether::DynamicValue;
+using Tether::Controls::NotifyCollectionChangedAction;
+using Tether::Controls::NotifyCollectionChangedEventArgs;
+using Tether::Controls::ObservableCollection;
+
+namespace {
+
+using Strings = ObservableCollection<std::string>;
+
+std::string Describe(const Tether::Controls::ChangedItems& items) {
+    if (items.IsNone()) return "none";
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty()) text += ',';
+        text += item.ToString();
+    }
+    return "(" + text + ")";
+}
+
+// Writes every notification of a collection into one journal, in order.
+struct Journal {
+    explicit Journal(Strings& collection) : collection(collection) {
+        collection.CollectionChanged.Add(this, &Journal::OnCollectionChanged);
+        collection.PropertyChanged.Add(this, &Journal::OnPropertyChanged);
+    }
+    ~Journal() {
+        collection.CollectionChanged.Remove(this, &Journal::OnCollectionChanged);
+        collection.PropertyChanged.Remove(this, &Journal::OnPropertyChanged);
+    }
+    void OnCollectionChanged(engine::Object* sender, const NotifyCollectionChangedEventArgs& e) {
+        EXPECT_EQ(sender, &collection);
+        static const char* const actions[] = {"Add", "Remove", "Replace", "Move", "Reset"};
+        entries.push_back(std::string(actions[static_cast<int>(e.Action())]) + " new " + Describe(e.NewItems()) + "@" +
+                          std::to_string(e.NewStartingIndex()) + " old " + Describe(e.OldItems()) + "@" +
+                          std::to_string(e.OldStartingIndex()));
+    }
+    void OnPropertyChanged(engine::Object* sender, std::string_view name) {
+        EXPECT_EQ(sender, &collection);
+        entries.push_back(std::string(name));
+    }
+
+    Strings& collection;
+    std::vector<std::string> entries;
+};
+
+std::vector<std::string> Items(const Strings& c) { return {c.begin(), c.end()}; }
+
+}  // namespace
+
+TEST(ObservableCollection, EachOperationRaisesItsChangeThenItsPropertyChanges) {
+    struct Case {
+        const char* what;
+        void (*operation)(Strings&);
+        std::vector<std::string> items;
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"insert", [](Strings& c) { c.Insert(1, "x"); }, {"a", "x", "b", "c"},
+         {"Add new (x)@1 old none@-1", "Count", "Item[]"}},
+        {"add", [](Strings& c) { c.Add("d"); }, {"a", "b", "c", "d"}, {"Add new (d)@3 old none@-1", "Count", "Item[]"}},
+        {"remove at", [](Strings& c) { c.RemoveAt(1); }, {"a", "c"}, {"Remove new none@-1 old (b)@1", "Count", "Item[]"}},
+        {"remove", [](Strings& c) { EXPECT_TRUE(c.Remove("c")); }, {"a", "b"},
+         {"Remove new none@-1 old (c)@2", "Count", "Item[]"}},
+        {"set", [](Strings& c) { c.Set(1, "y"); }, {"a", "y", "c"}, {"Replace new (y)@1 old (b)@1", "Item[]"}},
+        {"move", [](Strings& c) { c.Move(0, 2); }, {"b", "c", "a"}, {"Move new (a)@2 old (a)@0", "Item[]"}},
+        {"clear", [](Strings& c) { c.Clear(); }, {}, {"Reset new none@-1 old none@-1", "Count", "Item[]"}},
+        {"remove absent", [](Strings& c) { EXPECT_FALSE(c.Remove("z")); }, {"a", "b", "c"}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> start{"a", "b", "c"};
+        Strings collection{std::span<const std::string>(start)};
+        Journal journal(collection);
+        c.operation(collection);
+        EXPECT_EQ(Items(collection), c.items) << c.what;
+        EXPECT_EQ(journal.entries, c.journal) << c.what;
+    }
+}
+
+TEST(ObservableCollection, OutOfRangeIndicesAreRefusedWithoutAChange) {
+    const std::vector<std::string> start{"a", "b"};
+    Strings collection{std::span<const std::string>(start)};
+    Journal journal(collection);
+    EXPECT_THROW(collection.Insert(3, "x"), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(collection.RemoveAt(2), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(collection.Set(-1, "x"), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(collection.Move(0, 2), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(collection[2], engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(Items(collection), start);
+    EXPECT_TRUE(journal.entries.empty());
+}
+
+TEST(ObservableCollection, ASingleHandlerMayChangeTheCollectionFromItsOwnNotification) {
+    Strings collection;
+    struct Echo {
+        Strings* c;
+        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs& e) {
+            if (e.Action() == NotifyCollectionChangedAction::Add && c->Count() < 3) c->Add("echo");
+        }
+    } echo{&collection};
+    collection.CollectionChanged.Add(&echo, &Echo::OnChanged);
+    collection.Add("first");
+    EXPECT_EQ(Items(collection), (std::vector<std::string>{"first", "echo", "echo"}));
+}
+
+TEST(ObservableCollection, WithTwoHandlersAChangeDuringANotificationIsRefused) {
+    Strings collection;
+    struct Changer {
+        Strings* c;
+        std::string error;
+        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs&) {
+            try {
+                c->Add("again");
+            } catch (const engine::InvalidOperationError& e) {
+                error = e.what();
+            }
+        }
+        void Listen(engine::Object*, const NotifyCollectionChangedEventArgs&) {}
+    } changer{&collection, {}};
+    collection.CollectionChanged.Add(&changer, &Changer::OnChanged);
+    collection.CollectionChanged.Add(&changer, &Changer::Listen);
+    collection.Add("first");
+    EXPECT_EQ(changer.error, "Cannot modify the collection while reentrancy is blocked.");
+    EXPECT_EQ(Items(collection), std::vector<std::string>{"first"});
+    collection.Add("second");  // the block ended with the notification
+    EXPECT_EQ(collection.Count(), 2);
+}
+
+TEST(ObservableCollection, AHandlerErrorEndsTheBlockAndSkipsTheRemainingNotifications) {
+    Strings collection;
+    Journal journal(collection);
+    struct Thrower {
+        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs&) { throw std::runtime_error("handler"); }
+    } thrower;
+    collection.CollectionChanged.Add(&thrower, &Thrower::OnChanged);
+    EXPECT_THROW(collection.Add("a"), std::runtime_error);
+    EXPECT_EQ(collection.Count(), 1);
+    EXPECT_EQ(journal.entries.size(), 1u);  // the change, but no "Count" nor "Item[]"
+    auto block = collection.BlockReentrancy();
+    collection.CollectionChanged.Remove(&thrower, &Thrower::OnChanged);
+    collection.Add("b");  // one handler left: allowed even while blocked
+    EXPECT_EQ(collection.Count(), 2);
+}
+
+TEST(ObservableCollection, AWrappedListSharesItsStorage) {
+    auto list = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a"});
+    Strings collection(list);
+    collection.Add("b");
+    EXPECT_EQ(*list, (std::vector<std::string>{"a", "b"}));
+    EXPECT_THROW(Strings(std::shared_ptr<std::vector<std::string>>()), engine::ArgumentMissingError);
+}
+
+TEST(ObservableCollection, IsReflectedWithItsCount) {
+    auto collection = std::make_shared<ObservableCollection<std::int32_t>>();
+    collection->Add(4);
+    const auto& type = collection->GetType();
+    EXPECT_EQ(type.FullName(), "Tether.Controls.ObservableCollection<System.Int32>");
+    const auto* count = type.FindProperty("Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Get(static_cast<engine::Object*>(collection.get())), DynamicValue(std::int32_t{1}));
+    EXPECT_FALSE(type.IsGenericList());
+}
