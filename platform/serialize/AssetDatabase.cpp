@@ -1,0 +1,128 @@
+#include "platform/serialize/AssetDatabase.h"
+
+#include <cstdlib>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/serialize/AssetFile.h"
+#include "platform/serialize/FormatErrors.h"
+#include "platform/serialize/HierarchyReader.h"
+#include "platform/serialize/Json.h"
+#include "platform/serialize/ObjectTemplate.h"
+#include "platform/serialize/TextFiles.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTemplateSuffix = ".template.json";
+constexpr std::string_view kAssetSuffix = ".asset.json";
+
+// One key per file however the path is spelled ("a/./b" and "a/b").
+std::string KeyOf(std::string_view path) {
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultAssetsRoot() {
+    const char* fromEnvironment = std::getenv("DROPSTEP_ASSETS");
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+    return DROPSTEP_ASSETS_DIR;
+}
+
+AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
+
+AssetDatabase::~AssetDatabase() = default;
+
+AssetDatabase& AssetDatabase::Current() {
+    auto* database = Engine::Current().FindSystem<AssetDatabase>();
+    if (!database) throw InvalidOperationError("the running engine has no asset database");
+    return *database;
+}
+
+AssetDatabase* AssetDatabase::TryCurrent() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->FindSystem<AssetDatabase>() : nullptr;
+}
+
+void AssetDatabase::SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    byPath_.clear();
+    pathOf_.clear();
+}
+
+std::filesystem::path AssetDatabase::Resolve(std::string_view path) const { return root_ / KeyOf(path); }
+
+bool AssetDatabase::Exists(std::string_view path) const { return std::filesystem::is_regular_file(Resolve(path)); }
+
+std::filesystem::path AssetDatabase::SceneFile(std::string_view sceneName) const {
+    return root_ / "scenes" / (std::string(sceneName) + ".scene.json");
+}
+
+Ref<EngineObject> AssetDatabase::Load(std::string_view path) {
+    const std::string key = KeyOf(path);
+    if (const auto it = byPath_.find(key); it != byPath_.end()) return Ref<EngineObject>(it->second);
+    return Ref<EngineObject>(Read(key));
+}
+
+Ref<ObjectTemplate> AssetDatabase::LoadTemplate(std::string_view path) {
+    if (!path.ends_with(kTemplateSuffix))
+        throw ArgumentError("'" + std::string(path) + "' is not a template file (*.template.json)");
+    return Load(path).As<ObjectTemplate>();
+}
+
+std::optional<std::string> AssetDatabase::PathOf(const Object& asset) const {
+    const auto it = pathOf_.find(&asset);
+    return it == pathOf_.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::shared_ptr<EngineObject> AssetDatabase::Read(const std::string& key) {
+    const std::string source = Resolve(key).string();
+    if (key.ends_with(kTemplateSuffix)) return ReadTemplate(key, source);
+    if (key.ends_with(kAssetSuffix)) return ReadAssetObject(key, source);
+    serialize::ThrowFormatError(source, "", "a file named *.template.json or *.asset.json", "\"" + key + "\"");
+}
+
+// The asset is kept before its content is read, so files that name each other (a template
+// that spawns itself) find it instead of loading it again; a file that fails is let go.
+std::shared_ptr<EngineObject> AssetDatabase::ReadTemplate(const std::string& key, const std::string& source) {
+    const serialize::Json document = serialize::ParseJson(serialize::ReadTextFile(source), source);
+    auto objectTemplate = std::make_shared<ObjectTemplate>();
+    Keep(key, objectTemplate);
+    try {
+        objectTemplate->SetPlan(
+            serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, this));
+    } catch (...) {
+        Forget(key);
+        throw;
+    }
+    return objectTemplate;
+}
+
+std::shared_ptr<EngineObject> AssetDatabase::ReadAssetObject(const std::string& key, const std::string& source) {
+    const serialize::Json document = serialize::ParseJson(serialize::ReadTextFile(source), source);
+    auto asset = std::static_pointer_cast<EngineObject>(serialize::AssetTypeOf(document, source).Create());
+    Keep(key, asset);
+    try {
+        serialize::FillAsset(*asset, document, source, *this);
+    } catch (...) {
+        Forget(key);
+        throw;
+    }
+    return asset;
+}
+
+void AssetDatabase::Keep(const std::string& key, const std::shared_ptr<EngineObject>& asset) {
+    byPath_[key] = asset;
+    pathOf_[asset.get()] = key;
+}
+
+void AssetDatabase::Forget(const std::string& key) {
+    const auto it = byPath_.find(key);
+    if (it == byPath_.end()) return;
+    pathOf_.erase(it->second.get());
+    byPath_.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "platform/serialize/HierarchyBuilder.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/serialize/NodeApplier.h"
+
+namespace engine::serialize {
+
+namespace {
+
+std::shared_ptr<SceneObject> MakeObject(const ObjectPlan& plan) {
+    auto object = std::make_shared<SceneObject>(plan.name);
+    object->SetLayer(plan.layer);
+    engine::Transform& transform = object->Transform();
+    transform.SetLocalPosition(plan.position);
+    transform.SetLocalRotation(plan.rotation);
+    transform.SetLocalScale(plan.scale);
+    if (!plan.active) object->SetActive(false);
+    return object;
+}
+
+void AddComponents(const Hierarchy& plan, const std::vector<SceneObject*>& objects, BuiltHierarchy& built) {
+    for (std::size_t i = 0; i < plan.objects.size(); ++i)
+        for (const ComponentPlan& c : plan.objects[i].components) {
+            auto component = std::static_pointer_cast<Component>(c.type->Create());
+            objects[i]->Attach(component);
+            if (!c.enabled) component->SetEnabled(false);
+            built.slots[c.slot] = std::move(component);
+        }
+}
+
+void WriteFields(const Hierarchy& plan, BuiltHierarchy& built) {
+    NodeApplier applier(built.slots, built.loaded);
+    for (const ObjectPlan& o : plan.objects)
+        for (const ComponentPlan& c : o.components) {
+            const std::shared_ptr<Object>& component = built.slots[c.slot];
+            applier.ApplyMembers(c.fields, component.get());
+            if (TakesAfterLoad(*component)) built.loaded.push_back(component);
+        }
+}
+
+}  // namespace
+
+BuiltHierarchy BuildHierarchy(const Hierarchy& plan) {
+    BuiltHierarchy built;
+    built.slots.resize(plan.slotIds.size());
+    std::vector<SceneObject*> objects;
+    objects.reserve(plan.objects.size());
+    for (const ObjectPlan& o : plan.objects) {
+        auto object = MakeObject(o);
+        if (o.parent) objects[*o.parent]->AttachChild(object, objects[*o.parent]->ChildCount());
+        else built.roots.push_back(object);
+        objects.push_back(object.get());
+        built.slots[o.slot] = std::move(object);
+    }
+    try {
+        AddComponents(plan, objects, built);
+        WriteFields(plan, built);
+    } catch (...) {
+        if (Engine* engine = Engine::TryCurrent()) engine->RemoveAll(built.roots);
+        throw;
+    }
+    return built;
+}
+
+FileIds IdsOf(const Hierarchy& plan, const BuiltHierarchy& built) {
+    FileIds ids;
+    for (std::size_t slot = 0; slot < built.slots.size(); ++slot)
+        if (built.slots[slot]) ids.Set(*built.slots[slot], plan.slotIds[slot]);
+    return ids;
+}
+
+std::vector<Ref<SceneObject>> RootRefs(const BuiltHierarchy& built) {
+    return {built.roots.begin(), built.roots.end()};
+}
+
+}  // namespace engine::serialize

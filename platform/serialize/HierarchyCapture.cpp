@@ -1,0 +1,92 @@
+#include "platform/serialize/HierarchyCapture.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/serialize/NodeCapture.h"
+
+namespace engine::serialize {
+
+namespace {
+
+class HierarchyCapturer {
+public:
+    explicit HierarchyCapturer(const FileIds* keep) : keep_(keep) {}
+
+    Hierarchy Capture(std::span<const SceneObject* const> roots) {
+        for (const SceneObject* root : roots)
+            if (root && !root->IsDestroyed()) AddObject(*root, std::nullopt);
+        NumberSlots();
+        NodeCapture capture(&slots_);
+        for (std::size_t i = 0; i < plan_.objects.size(); ++i)
+            for (std::size_t c = 0; c < plan_.objects[i].components.size(); ++c) {
+                const Component& component = *components_[i][c];
+                SendBeforePersist(component);
+                plan_.objects[i].components[c].fields =
+                    capture.CaptureMembers(static_cast<const Object*>(&component), component.GetType());
+            }
+        return std::move(plan_);
+    }
+
+private:
+    std::size_t AddSlot(const Object& object) {
+        const std::size_t slot = order_.size();
+        order_.push_back(&object);
+        slots_.emplace(&object, slot);
+        return slot;
+    }
+
+    void AddObject(const SceneObject& object, std::optional<std::size_t> parent) {
+        const std::size_t index = plan_.objects.size();
+        ObjectPlan plan;
+        plan.name = object.Name();
+        plan.active = object.ActiveSelf();
+        plan.layer = object.Layer();
+        plan.parent = parent;
+        plan.position = object.Transform().LocalPosition();
+        plan.rotation = object.Transform().LocalRotation();
+        plan.scale = object.Transform().LocalScale();
+        plan.slot = AddSlot(object);
+        std::vector<const Component*> components;
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed()) continue;
+            plan.components.push_back(ComponentPlan{&component->GetType(), component->Enabled(), AddSlot(*component), {}});
+            components.push_back(component.get());
+        }
+        plan_.objects.push_back(std::move(plan));
+        components_.push_back(std::move(components));
+        for (const auto& child : object.Children())
+            if (!child->IsDestroyed()) AddObject(*child, index);
+    }
+
+    void NumberSlots() {
+        std::unordered_set<std::int64_t> used;
+        std::int64_t next = 1;
+        std::vector<std::optional<std::int64_t>> kept(order_.size());
+        for (std::size_t slot = 0; slot < order_.size(); ++slot) {
+            if (!keep_) break;
+            kept[slot] = keep_->Find(*order_[slot]);
+            // An id seen twice (two objects built from one file) stays with the first.
+            if (kept[slot] && !used.insert(*kept[slot]).second) kept[slot].reset();
+            if (kept[slot]) next = std::max(next, *kept[slot] + 1);
+        }
+        plan_.slotIds.reserve(order_.size());
+        for (const auto& id : kept) plan_.slotIds.push_back(id ? *id : next++);
+    }
+
+    const FileIds* keep_;
+    Hierarchy plan_;
+    std::vector<const Object*> order_;                       // what each slot holds
+    SlotsByObject slots_;                                    // and back
+    std::vector<std::vector<const Component*>> components_;  // per object, as planned
+};
+
+}  // namespace
+
+Hierarchy CaptureHierarchy(std::span<const SceneObject* const> roots, const FileIds* keep) {
+    return HierarchyCapturer(keep).Capture(roots);
+}
+
+}  // namespace engine::serialize

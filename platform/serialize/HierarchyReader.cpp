@@ -1,0 +1,202 @@
+#include "platform/serialize/HierarchyReader.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflect/ValueTraits.h"
+#include "platform/serialize/FormatErrors.h"
+#include "platform/serialize/JsonPath.h"
+#include "platform/serialize/NodeDecoder.h"
+#include "platform/serialize/Scalars.h"
+
+namespace engine::serialize {
+
+namespace {
+
+using Names = std::initializer_list<std::string_view>;
+
+const Names kDocumentMembers = {"objects"};
+const Names kObjectMembers = {"id", "name", "active", "layer", "parent", "transform", "components"};
+const Names kTransformMembers = {"position", "rotation", "scale"};
+const Names kComponentMembers = {"id", "type", "enabled", "fields"};
+
+std::string Listed(Names names) {
+    std::string text;
+    for (const auto name : names) text.append(text.empty() ? "" : ", ").append(name);
+    return text;
+}
+
+class HierarchyReader {
+public:
+    HierarchyReader(std::string_view source, AssetDatabase* assets) : source_(source), assets_(assets) {}
+
+    Hierarchy Read(const Json& document, HierarchyFile kind) {
+        if (!document.is_object()) Fail("an object with the member \"objects\"", document);
+        CheckMembers(document, kDocumentMembers);
+        const Json empty = Json::array();
+        const auto found = document.find("objects");
+        const Json& objects = found == document.end() ? empty : *found;
+        const auto segment = path_.Push("objects");
+        if (!objects.is_array()) Fail("an array of objects", objects);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto index = path_.Push(i);
+            ReadObject(objects[i]);
+        }
+        if (kind == HierarchyFile::Template) CheckSingleRoot();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto index = path_.Push(i);
+            ReadFields(objects[i], plan_.objects[i]);
+        }
+        return std::move(plan_);
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view expected, const Json& found) const {
+        ThrowFormatError(source_, path_.Text(), expected, DescribeJson(found));
+    }
+    [[noreturn]] void FailText(std::string_view expected, std::string_view found) const {
+        ThrowFormatError(source_, path_.Text(), expected, found);
+    }
+
+    void CheckMembers(const Json& entry, Names allowed) {
+        for (const auto& [key, value] : entry.items()) {
+            if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+            const auto segment = path_.Push(key);
+            FailText("one of the members " + Listed(allowed), "the unknown member " + Json(key).dump());
+        }
+    }
+
+    void CheckEntry(const Json& entry, std::string_view what, Names allowed) {
+        if (!entry.is_object()) Fail(std::string("an object describing ") + std::string(what), entry);
+        CheckMembers(entry, allowed);
+    }
+
+    template <class T>
+    T ReadScalar(const Json& entry, std::string_view key, T fallback) {
+        const auto it = entry.find(key);
+        if (it == entry.end()) return fallback;
+        const auto segment = path_.Push(key);
+        const reflect::TypeInfo& type = reflect::TypeOf<T>();
+        const auto value = ScalarFromJson(*it, type);
+        if (!value) Fail(ScalarExpectation(type), *it);
+        return *value->template TryGet<T>();
+    }
+
+    // Registers the entry's id for the next slot.
+    std::size_t ReadId(const Json& entry, const reflect::TypeInfo& type) {
+        const auto it = entry.find("id");
+        if (it == entry.end()) FailText("the member \"id\" (a whole number unique in the file)", "an object without it");
+        const auto segment = path_.Push("id");
+        if (!it->is_number_integer()) Fail("a whole number unique in the file", *it);
+        const std::size_t slot = plan_.slotIds.size();
+        if (!locals_.emplace(it->get<std::int64_t>(), LocalTarget{slot, &type}).second)
+            Fail("an id not used before in this file", *it);
+        plan_.slotIds.push_back(it->get<std::int64_t>());
+        objectOfSlot_.push_back(plan_.objects.size());
+        return slot;
+    }
+
+    void ReadObject(const Json& entry) {
+        CheckEntry(entry, "a scene object", kObjectMembers);
+        ObjectPlan object;
+        object.parent = ReadParent(entry);
+        object.slot = ReadId(entry, SceneObject::StaticType());
+        object.name = ReadScalar<std::string>(entry, "name", "SceneObject");
+        object.active = ReadScalar(entry, "active", true);
+        object.layer = ReadScalar(entry, "layer", 0);
+        ReadTransform(entry, object);
+        ReadComponents(entry, object);
+        plan_.objects.push_back(std::move(object));
+    }
+
+    std::optional<std::size_t> ReadParent(const Json& entry) {
+        const auto it = entry.find("parent");
+        if (it == entry.end() || it->is_null()) return std::nullopt;
+        const auto segment = path_.Push("parent");
+        const std::string expected = "null or the id of a scene object listed before this one";
+        if (!it->is_number_integer()) Fail(expected, *it);
+        const auto target = locals_.find(it->get<std::int64_t>());
+        if (target == locals_.end() || target->second.type != &SceneObject::StaticType()) Fail(expected, *it);
+        return objectOfSlot_[target->second.slot];
+    }
+
+    void ReadTransform(const Json& entry, ObjectPlan& object) {
+        const auto it = entry.find("transform");
+        if (it == entry.end()) return;
+        const auto segment = path_.Push("transform");
+        CheckEntry(*it, "a transform", kTransformMembers);
+        object.position = ReadScalar(*it, "position", object.position);
+        object.rotation = ReadScalar(*it, "rotation", object.rotation);
+        object.scale = ReadScalar(*it, "scale", object.scale);
+    }
+
+    void ReadComponents(const Json& entry, ObjectPlan& object) {
+        const auto it = entry.find("components");
+        if (it == entry.end()) return;
+        const auto segment = path_.Push("components");
+        if (!it->is_array()) Fail("an array of components", *it);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const auto index = path_.Push(i);
+            object.components.push_back(ReadComponent((*it)[i]));
+        }
+    }
+
+    ComponentPlan ReadComponent(const Json& entry) {
+        CheckEntry(entry, "a component", kComponentMembers);
+        ComponentPlan component;
+        component.type = &ReadComponentType(entry);
+        component.slot = ReadId(entry, *component.type);
+        component.enabled = ReadScalar(entry, "enabled", true);
+        return component;
+    }
+
+    const reflect::TypeInfo& ReadComponentType(const Json& entry) {
+        const auto it = entry.find("type");
+        const std::string expected = "the name of a registered component type";
+        if (it == entry.end()) FailText("the member \"type\" (" + expected + ")", "an object without it");
+        const auto segment = path_.Push("type");
+        if (!it->is_string()) Fail(expected, *it);
+        const reflect::TypeInfo* type = reflect::TypeRegistry::Find(it->get_ref<const std::string&>());
+        if (!type) Fail(expected, *it);
+        if (!Component::StaticType().IsAssignableFrom(*type) || !type->HasFactory())
+            FailText(expected, it->dump() + ", which is not a component that can be created");
+        return *type;
+    }
+
+    void CheckSingleRoot() {
+        const auto roots = std::count_if(plan_.objects.begin(), plan_.objects.end(),
+                                         [](const ObjectPlan& o) { return !o.parent; });
+        if (roots != 1)
+            FailText("exactly one root object (parent null) in a template", std::to_string(roots) + " roots");
+    }
+
+    void ReadFields(const Json& entry, ObjectPlan& object) {
+        const NodeDecoder decoder(DecodeScope{source_, true, &locals_, assets_});
+        const auto segment = path_.Push("components");
+        for (std::size_t i = 0; i < object.components.size(); ++i) {
+            const auto index = path_.Push(i);
+            const Json& component = entry.at("components")[i];
+            const auto fields = component.find("fields");
+            if (fields == component.end()) continue;
+            const auto member = path_.Push("fields");
+            object.components[i].fields = decoder.DecodeMembers(*fields, *object.components[i].type, path_);
+        }
+    }
+
+    std::string_view source_;
+    AssetDatabase* assets_;
+    JsonPath path_;
+    Hierarchy plan_;
+    LocalIds locals_;
+    std::vector<std::size_t> objectOfSlot_;  // the index of the object each slot belongs to
+};
+
+}  // namespace
+
+Hierarchy ReadHierarchy(const Json& document, std::string_view source, HierarchyFile kind, AssetDatabase* assets) {
+    return HierarchyReader(source, assets).Read(document, kind);
+}
+
+}  // namespace engine::serialize

@@ -1,0 +1,35 @@
+#pragma once
+// Reads the persisted state of live objects into nodes: the values of persisted fields,
+// records and lists walked member by member, plain objects copied deeply (each receives the
+// before-persist notification first), engine objects among `slots` as references within
+// the file and any other engine object as a fixed reference.
+#include <unordered_map>
+#include <vector>
+
+#include "platform/serialize/Node.h"
+
+namespace engine::serialize {
+
+using SlotsByObject = std::unordered_map<const Object*, std::size_t>;
+
+class NodeCapture {
+public:
+    explicit NodeCapture(const SlotsByObject* slots = nullptr) : slots_(slots) {}
+
+    // The value of declared type `type` held at `address` in storage with `ops`.
+    Node Capture(const void* address, const reflect::TypeInfo& type, const reflect::ValueOps& ops);
+    // The persisted fields of `instance` (a record's address or an engine::Object).
+    std::vector<NodeMember> CaptureMembers(const void* instance, const reflect::TypeInfo& type);
+
+private:
+    Node CaptureList(const void* address, const reflect::TypeInfo& type);
+    Node CaptureObject(const std::shared_ptr<Object>& object);
+
+    const SlotsByObject* slots_;
+    std::vector<const Object*> open_;  // plain objects being read, to refuse one that holds itself
+};
+
+// Sends the before-persist notification to an object that takes it.
+void SendBeforePersist(const Object& object);
+
+}  // namespace engine::serialize

@@ -1,0 +1,21 @@
+#include "platform/serialize/Resources.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/serialize/AssetDatabase.h"
+
+namespace engine {
+
+Ref<ObjectTemplate> Resources::Load(std::string_view name) {
+    AssetDatabase& assets = AssetDatabase::Current();
+    const std::string path = "resources/" + std::string(name) + ".template.json";
+    if (!assets.Exists(path)) {
+        Log::Warning("Resources: no template named \"" + std::string(name) + "\" (looked for " +
+                     assets.Resolve(path).string() + ")");
+        return nullptr;
+    }
+    return assets.LoadTemplate(path);
+}
+
+}  // namespace engine

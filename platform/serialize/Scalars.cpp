@@ -1,0 +1,223 @@
+#include "platform/serialize/Scalars.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/reflect/ValueTraits.h"
+
+namespace engine::serialize {
+
+namespace {
+
+// Whole numbers below this magnitude are written as JSON integers.
+constexpr double kLargestWholeNumber = 1e15;
+
+std::optional<double> NumberOf(const Json& json) {
+    if (json.is_number()) return json.get<double>();
+    if (!json.is_string()) return std::nullopt;
+    const auto& text = json.get_ref<const std::string&>();
+    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity") return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+template <class Int>
+std::optional<Int> WholeNumberOf(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto v = json.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
+        return static_cast<Int>(v);
+    }
+    if (json.is_number_integer()) {
+        const auto v = json.get<std::int64_t>();
+        if (v < std::numeric_limits<Int>::lowest() || v > std::numeric_limits<Int>::max()) return std::nullopt;
+        return static_cast<Int>(v);
+    }
+    if (json.is_number_float()) {
+        // 3.0 is a whole number too; 3.5 is not.
+        const double v = json.get<double>();
+        if (v != std::trunc(v) || v < static_cast<double>(std::numeric_limits<Int>::lowest()) ||
+            v > static_cast<double>(std::numeric_limits<Int>::max()))
+            return std::nullopt;
+        return static_cast<Int>(v);
+    }
+    return std::nullopt;
+}
+
+template <std::size_t N>
+std::optional<std::array<float, N>> FloatsOf(const Json& json) {
+    if (!json.is_array() || json.size() != N) return std::nullopt;
+    std::array<float, N> parts{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto number = NumberOf(json[i]);
+        if (!number) return std::nullopt;
+        parts[i] = static_cast<float>(*number);
+    }
+    return parts;
+}
+
+template <std::size_t N, class Make>
+std::optional<reflect::Value> MathValueOf(const Json& json, Make make) {
+    const auto parts = FloatsOf<N>(json);
+    if (!parts) return std::nullopt;
+    return reflect::Value(make(*parts));
+}
+
+std::optional<reflect::Value> EnumFromJson(const Json& json, const reflect::TypeInfo& type) {
+    if (json.is_string()) {
+        const reflect::EnumMember* member = type.FindEnumMember(json.get_ref<const std::string&>());
+        if (!member) return std::nullopt;
+        return reflect::Value(reflect::EnumValue{&type, member->value});
+    }
+    const auto number = WholeNumberOf<std::int64_t>(json);
+    if (!number) return std::nullopt;
+    return reflect::Value(reflect::EnumValue{&type, *number});
+}
+
+std::optional<reflect::Value> TextFromJson(const Json& json) {
+    if (json.is_null()) return reflect::Value(std::string());
+    if (!json.is_string()) return std::nullopt;
+    return reflect::Value(json.get<std::string>());
+}
+
+std::optional<reflect::Value> CharFromJson(const Json& json) {
+    if (!json.is_string() || json.get_ref<const std::string&>().size() != 1) return std::nullopt;
+    return reflect::Value(json.get_ref<const std::string&>()[0]);
+}
+
+template <class Int>
+std::optional<reflect::Value> IntegerFromJson(const Json& json) {
+    const auto number = WholeNumberOf<Int>(json);
+    if (!number) return std::nullopt;
+    return reflect::Value(*number);
+}
+
+template <class Float>
+std::optional<reflect::Value> FloatFromJson(const Json& json) {
+    const auto number = NumberOf(json);
+    if (!number) return std::nullopt;
+    return reflect::Value(static_cast<Float>(*number));
+}
+
+Json NonFinite(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v > 0 ? "Infinity" : "-Infinity";
+}
+
+Json DoubleJson(double v) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    if (v == std::trunc(v) && std::abs(v) < kLargestWholeNumber) return static_cast<std::int64_t>(v);
+    return v;
+}
+
+// A float written through its shortest decimal form, so 0.1f reads "0.1" and not the digits
+// of the nearest double.
+Json FloatJson(float v) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    if (v == std::trunc(v) && std::abs(v) < kLargestWholeNumber) return static_cast<std::int64_t>(v);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, v);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+Json Floats(std::initializer_list<float> parts) {
+    Json array = Json::array();
+    for (const float p : parts) array.push_back(FloatJson(p));
+    return array;
+}
+
+Json EnumJson(const reflect::EnumValue& v) {
+    if (const reflect::EnumMember* member = v.type ? v.type->FindEnumMember(v.value) : nullptr) return member->name;
+    return v.value;
+}
+
+}  // namespace
+
+std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::TypeInfo& type) {
+    using engine::Color, engine::Quaternion, engine::Rect, engine::Vector2, engine::Vector3, engine::Vector4;
+    if (type.Kind() == reflect::TypeKind::Enum) return EnumFromJson(json, type);
+    if (&type == &reflect::BoolType())
+        return json.is_boolean() ? std::optional(reflect::Value(json.get<bool>())) : std::nullopt;
+    if (&type == &reflect::Int32Type()) return IntegerFromJson<std::int32_t>(json);
+    if (&type == &reflect::Int64Type()) return IntegerFromJson<std::int64_t>(json);
+    if (&type == &reflect::FloatType()) return FloatFromJson<float>(json);
+    if (&type == &reflect::DoubleType()) return FloatFromJson<double>(json);
+    if (&type == &reflect::CharType()) return CharFromJson(json);
+    if (&type == &reflect::StringType()) return TextFromJson(json);
+    if (&type == &reflect::Vector2Type()) return MathValueOf<2>(json, [](auto p) { return Vector2{p[0], p[1]}; });
+    if (&type == &reflect::Vector3Type())
+        return MathValueOf<3>(json, [](auto p) { return Vector3{p[0], p[1], p[2]}; });
+    if (&type == &reflect::Vector4Type())
+        return MathValueOf<4>(json, [](auto p) { return Vector4{p[0], p[1], p[2], p[3]}; });
+    if (&type == &reflect::QuaternionType())
+        return MathValueOf<4>(json, [](auto p) { return Quaternion{p[0], p[1], p[2], p[3]}; });
+    if (&type == &reflect::ColorType())
+        return MathValueOf<4>(json, [](auto p) { return Color{p[0], p[1], p[2], p[3]}; });
+    if (&type == &reflect::RectType())
+        return MathValueOf<4>(json, [](auto p) { return Rect{p[0], p[1], p[2], p[3]}; });
+    return std::nullopt;
+}
+
+std::string ScalarExpectation(const reflect::TypeInfo& type) {
+    if (type.Kind() == reflect::TypeKind::Enum) {
+        std::string names;
+        for (const auto& m : type.EnumMembers()) names += (names.empty() ? "" : ", ") + m.name;
+        return "a member name of " + type.FullName() + " (" + names + ") or its number";
+    }
+    const std::string suffix = " (" + type.FullName() + ")";
+    if (&type == &reflect::BoolType()) return "true or false" + suffix;
+    if (&type == &reflect::Int32Type() || &type == &reflect::Int64Type()) return "a whole number in range" + suffix;
+    if (&type == &reflect::FloatType() || &type == &reflect::DoubleType()) return "a number" + suffix;
+    if (&type == &reflect::CharType()) return "a one-character string" + suffix;
+    if (&type == &reflect::StringType()) return "a string" + suffix;
+    if (&type == &reflect::Vector2Type()) return "an array of numbers [x, y]" + suffix;
+    if (&type == &reflect::Vector3Type()) return "an array of numbers [x, y, z]" + suffix;
+    if (&type == &reflect::ColorType()) return "an array of numbers [r, g, b, a]" + suffix;
+    if (&type == &reflect::RectType()) return "an array of numbers [x, y, width, height]" + suffix;
+    return "an array of numbers [x, y, z, w]" + suffix;
+}
+
+Json ScalarToJson(const reflect::Value& value) {
+    switch (value.Kind()) {
+        case reflect::ValueKind::Bool: return *value.TryGet<bool>();
+        case reflect::ValueKind::Int32: return *value.TryGet<std::int32_t>();
+        case reflect::ValueKind::Int64: return *value.TryGet<std::int64_t>();
+        case reflect::ValueKind::Float: return FloatJson(*value.TryGet<float>());
+        case reflect::ValueKind::Double: return DoubleJson(*value.TryGet<double>());
+        case reflect::ValueKind::Char: return std::string(1, *value.TryGet<char>());
+        case reflect::ValueKind::String: return *value.AsString();
+        case reflect::ValueKind::Vector2: {
+            const auto v = *value.TryGet<Vector2>();
+            return Floats({v.x, v.y});
+        }
+        case reflect::ValueKind::Vector3: {
+            const auto v = *value.TryGet<Vector3>();
+            return Floats({v.x, v.y, v.z});
+        }
+        case reflect::ValueKind::Vector4: {
+            const auto v = *value.TryGet<Vector4>();
+            return Floats({v.x, v.y, v.z, v.w});
+        }
+        case reflect::ValueKind::Quaternion: {
+            const auto v = *value.TryGet<Quaternion>();
+            return Floats({v.x, v.y, v.z, v.w});
+        }
+        case reflect::ValueKind::Color: {
+            const auto v = *value.TryGet<Color>();
+            return Floats({v.r, v.g, v.b, v.a});
+        }
+        case reflect::ValueKind::Rect: {
+            const auto v = *value.TryGet<Rect>();
+            return Floats({v.x, v.y, v.width, v.height});
+        }
+        case reflect::ValueKind::Enum: return EnumJson(*value.TryGet<reflect::EnumValue>());
+        default: return nullptr;
+    }
+}
+
+}  // namespace engine::serialize

@@ -1,0 +1,23 @@
+#pragma once
+// The JSON form of the value kinds: booleans, numbers, characters and text as themselves;
+// vectors, quaternions, colours and rects as arrays of numbers ([x, y, z], [x, y, z, w],
+// [r, g, b, a], [x, y, width, height]); enum values as their member's name (the number is
+// accepted too, and written when no member has the value). Floats that are not finite are
+// the strings "NaN", "Infinity" and "-Infinity"; whole floats are written without a point.
+#include <optional>
+#include <string>
+
+#include "platform/reflect/TypeInfo.h"
+#include "platform/reflect/Value.h"
+#include "platform/serialize/Json.h"
+
+namespace engine::serialize {
+
+// The value of a primitive or enum type `type` that `json` holds; none when it holds none.
+std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::TypeInfo& type);
+// What a value of `type` looks like, for errors: "a whole number (System.Int32)".
+std::string ScalarExpectation(const reflect::TypeInfo& type);
+// The JSON of a value of a value kind.
+Json ScalarToJson(const reflect::Value& value);
+
+}  // namespace engine::serialize

@@ -1,0 +1,175 @@
+// JSON records: every field kind, defaults for missing members, plain objects, and errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Errors.h"
+#include "platform/serialize/Records.h"
+#include "tests/platform/serialize/FileTest.h"
+#include "tests/platform/serialize/TestTypes.h"
+
+namespace serialize_test {
+namespace {
+
+using engine::serialize::FromJson;
+using engine::serialize::ToJson;
+
+AllKinds Sample() {
+    AllKinds v;
+    v.flag = true;
+    v.i32 = -3;
+    v.i64 = 9000000000;
+    v.f = 0.1f;
+    v.d = 2.5;
+    v.c = 'z';
+    v.s = "hi \"there\"";
+    v.v2 = {1, 2};
+    v.v3 = {1, 2, 3.5f};
+    v.v4 = {1, 2, 3, 4};
+    v.q = {0, 0.5f, 0, 1};
+    v.color = {1, 0.5f, 0, 1};
+    v.rect = {0, 0, 10, 20};
+    v.fruit = Fruit::pear;
+    v.inner = {4, "y"};
+    v.numbers = {1, 2};
+    v.inners = {{5, "x"}};
+    v.names = {"a", "b"};
+    v.scratch = 99;
+    return v;
+}
+
+TEST(RecordJson, WritesPersistedFieldsInDeclarationOrderWithNoBlanks) {
+    EXPECT_EQ(ToJson(Sample()),
+              R"({"flag":true,"i32":-3,"i64":9000000000,"f":0.1,"d":2.5,"c":"z","s":"hi \"there\"","v2":[1,2],)"
+              R"("v3":[1,2,3.5],"v4":[1,2,3,4],"q":[0,0.5,0,1],"color":[1,0.5,0,1],"rect":[0,0,10,20],)"
+              R"("fruit":"pear","inner":{"a":4,"text":"y"},"numbers":[1,2],"inners":[{"a":5,"text":"x"}],)"
+              R"("names":["a","b"]})");
+}
+
+TEST(RecordJson, ReadsBackWhatItWrote) {
+    AllKinds expected = Sample();
+    expected.scratch = AllKinds{}.scratch;  // not persisted
+    EXPECT_EQ(FromJson<AllKinds>(ToJson(Sample())), expected);
+}
+
+TEST(RecordJson, MembersMissingFromTheTextKeepTheirDefaults) {
+    const auto v = FromJson<AllKinds>(R"({"i32":4,"inner":{"text":"q"},"inners":[{"a":8}]})");
+    AllKinds expected;
+    expected.i32 = 4;
+    expected.inner.text = "q";
+    expected.inners = {{8, "x"}};
+    EXPECT_EQ(v, expected);
+}
+
+TEST(RecordJson, IgnoresUnknownMembersAndAcceptsEnumNumbersAndWholeFloats) {
+    const auto v = FromJson<AllKinds>(R"({"extra":{"deep":[1]},"fruit":5,"i32":3.0,"f":2,"s":null})");
+    EXPECT_EQ(v.fruit, Fruit::pear);
+    EXPECT_EQ(v.i32, 3);
+    EXPECT_EQ(v.f, 2.0f);
+    EXPECT_EQ(v.s, "");
+}
+
+TEST(RecordJson, EnumValuesWithoutAMemberAndNonFiniteFloatsRoundTrip) {
+    AllKinds v;
+    v.fruit = static_cast<Fruit>(3);
+    v.f = std::numeric_limits<float>::quiet_NaN();
+    v.d = -std::numeric_limits<double>::infinity();
+    const std::string text = ToJson(v);
+    EXPECT_NE(text.find(R"("f":"NaN","d":"-Infinity")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("fruit":3)"), std::string::npos) << text;
+    const auto back = FromJson<AllKinds>(text);
+    EXPECT_TRUE(std::isnan(back.f));
+    EXPECT_EQ(back.d, v.d);
+    EXPECT_EQ(back.fruit, v.fruit);
+}
+
+struct BadRecordText {
+    const char* text;
+    const char* error;
+    friend void PrintTo(const BadRecordText& row, std::ostream* out) { *out << row.text; }
+};
+
+class RecordJsonErrors : public ::testing::TestWithParam<BadRecordText> {};
+
+TEST_P(RecordJsonErrors, NameTheSourceThePointerAndWhatWasExpectedAndLeaveTheTargetAlone) {
+    AllKinds target;
+    target.i32 = 42;
+    target.inner.a = 42;
+    const AllKinds before = target;
+    const std::string error = FormatErrorOf([&] { FromJson(GetParam().text, target, "config.json"); });
+    EXPECT_EQ(error, std::string("config.json: ") + GetParam().error);
+    EXPECT_EQ(target, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordJsonErrors,
+    ::testing::Values(
+        BadRecordText{"{\"i32\":5,\n \"s\":", "(document): expected valid JSON, found a syntax error at line 2, column 5"},
+        BadRecordText{R"([1])", "(document): expected an object of SerializeTest.AllKinds fields, found an array of 1 item"},
+        BadRecordText{R"({"i32":5,"s":3})", "/s: expected a string (System.String), found 3"},
+        BadRecordText{R"({"i32":"5"})", "/i32: expected a whole number in range (System.Int32), found \"5\""},
+        BadRecordText{R"({"i32":1.5})", "/i32: expected a whole number in range (System.Int32), found 1.5"},
+        BadRecordText{R"({"i32":3000000000})", "/i32: expected a whole number in range (System.Int32), found 3000000000"},
+        BadRecordText{R"({"flag":1})", "/flag: expected true or false (System.Boolean), found 1"},
+        BadRecordText{R"({"c":"ab"})", "/c: expected a one-character string (System.Char), found \"ab\""},
+        BadRecordText{R"({"inner":{"a":true}})", "/inner/a: expected a whole number in range (System.Int32), found true"},
+        BadRecordText{R"({"inners":[{"a":1},{"a":"no"}]})",
+                      "/inners/1/a: expected a whole number in range (System.Int32), found \"no\""},
+        BadRecordText{R"({"numbers":{"a":1}})", "/numbers: expected an array of System.Int32, found an object"},
+        BadRecordText{R"({"fruit":"banana"})",
+                      "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, found \"banana\""},
+        BadRecordText{R"({"v3":[1,2]})",
+                      "/v3: expected an array of numbers [x, y, z] (Engine.Vector3), found an array of 2 items"},
+        BadRecordText{R"({"color":[1,2,"3",4]})",
+                      "/color: expected an array of numbers [r, g, b, a] (Engine.Color), found an array of 4 items"}));
+
+TEST(RecordJson, ErrorsOfATextWithoutSourceStartAtThePointer) {
+    AllKinds target;
+    EXPECT_EQ(FormatErrorOf([&] { FromJson(R"({"inner":[]})", target); }),
+              "/inner: expected an object (SerializeTest.Inner), found an empty array");
+}
+
+TEST(RecordJson, PlainObjectsNameTheirRuntimeTypeWhenItDiffersFromTheDeclaredOne) {
+    Holder holder;
+    auto circle = std::make_shared<Circle>();
+    circle->label = "c";
+    circle->radius = 2;
+    holder.shape = circle;
+    auto plain = std::make_shared<Shape>();
+    plain->label = "s";
+    holder.shapes = {plain, nullptr};
+    const std::string text = ToJson(holder);
+    EXPECT_EQ(text, R"({"shape":{"$type":"SerializeTest.Circle","label":"c","radius":2},"shapes":[{"label":"s"},null]})");
+
+    Holder back;
+    Events().clear();
+    FromJson(text, back);
+    auto* backCircle = dynamic_cast<Circle*>(back.shape.get());
+    ASSERT_NE(backCircle, nullptr);
+    EXPECT_EQ(backCircle->radius, 2);
+    ASSERT_EQ(back.shapes.size(), 2u);
+    EXPECT_EQ(back.shapes[0]->label, "s");
+    EXPECT_EQ(back.shapes[1], nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"after load shape c", "after load shape s"}));
+}
+
+TEST(RecordJson, ReadsTheRuntimeTypeBySimpleNameAndRefusesOneThatDoesNotFit) {
+    Holder holder;
+    FromJson(R"({"shape":{"$type":"Circle","radius":3}})", holder);
+    ASSERT_NE(dynamic_cast<Circle*>(holder.shape.get()), nullptr);
+    EXPECT_EQ(FormatErrorOf([&] { FromJson(R"({"shape":{"$type":"Holder"}})", holder); }),
+              "/shape/$type: expected the name of a plain type that is a SerializeTest.Shape, found \"Holder\"");
+    EXPECT_NE(dynamic_cast<Circle*>(holder.shape.get()), nullptr);
+}
+
+TEST(RecordJson, AReferenceByIdNeedsAFile) {
+    Call call;
+    EXPECT_EQ(FormatErrorOf([&] { FromJson(R"({"target":{"$ref":1},"method":"Go"})", call); }),
+              "/target/$ref: expected an asset reference or null (ids name objects only inside scene and template "
+              "files), found 1");
+    EXPECT_EQ(ToJson(call), R"({"target":null,"method":""})");
+}
+
+}  // namespace
+}  // namespace serialize_test
