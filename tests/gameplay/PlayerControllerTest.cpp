@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gameplay/CameraMover.h"
+#include "gameplay/CubeBlock.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "tests/gameplay/fixtures/GameplayFixture.h"
+
+namespace {
+
+using engine::Vector3;
+using gameplay_testing::kFrame;
+using gameplay_testing::kHopTime;
+using gameplay_testing::OnCube;
+
+constexpr Vector3 kStart{0, 0, 0};
+constexpr Vector3 kRight{0, -1, -1};  // the first hop's landing when it goes right
+constexpr Vector3 kLeft{-1, -1, 0};
+
+bool Collected(const engine::Ref<CubeBlock>& cube) { return !cube->GetComponent<engine::Collider>()->Enabled(); }
+
+class PlayerControllerTest : public gameplay_testing::GameplayTest {
+protected:
+    PlayerControllerTest() {
+        hub->OnDeadAction.Add(engine::HandlerKey::Token(this, &deaths), [this] { ++deaths; });
+        hub->OnVictoryAction.Add(engine::HandlerKey::Token(this, &victories), [this] { ++victories; });
+        hub->OnPointsCollectAction.Add(engine::HandlerKey::Token(this, &collected),
+                                       [this](int distance) { collected.push_back(distance); });
+    }
+
+    // A start cube with the ball on it, after the ball's first frame.
+    engine::Ref<PlayerController> StartOn(CubeType type = CubeType::simple, int distance = 1) {
+        start = MakeCube(kStart, type, distance);
+        auto player = MakeBall(OnCube(kStart));
+        StepFrames(1, kFrame);
+        return player;
+    }
+
+    engine::Ref<CubeBlock> start;
+    int deaths = 0;
+    int victories = 0;
+    std::vector<int> collected;
+};
+
+TEST_F(PlayerControllerTest, TheBallWaitsForTheFirstTap) {
+    auto ball = StartOn();
+    MakeCube(kRight);
+    StepSeconds(1);
+    EXPECT_FALSE(ball->IsStarted());
+    EXPECT_EQ(ball->Transform().Position(), OnCube(kStart));
+    EXPECT_FALSE(Collected(start));
+}
+
+TEST_F(PlayerControllerTest, TheFirstTapCollectsTheStartCubeAndHopsRight) {
+    auto ball = StartOn();
+    auto right = MakeCube(kRight);
+    auto left = MakeCube(kLeft);
+    TapFrame();
+    EXPECT_TRUE(Collected(start));
+    EXPECT_EQ(collected, std::vector<int>{1});
+    StepSeconds(kHopTime);
+    EXPECT_TRUE(Collected(right));
+    EXPECT_FALSE(Collected(left));
+}
+
+TEST_F(PlayerControllerTest, ATapInsideTheRedirectWindowTurnsTheHopInFlight) {
+    StartOn();
+    auto right = MakeCube(kRight);
+    auto left = MakeCube(kLeft);
+    TapFrame();
+    TapFrame();
+    StepSeconds(kHopTime);
+    EXPECT_TRUE(Collected(left));
+    EXPECT_FALSE(Collected(right));
+}
+
+TEST_F(PlayerControllerTest, ASecondTapInTheSameHopOnlyTurnsTheNextHop) {
+    StartOn();
+    auto left = MakeCube(kLeft);
+    auto leftThenRight = MakeCube(kLeft + kRight);
+    auto leftThenLeft = MakeCube(kLeft + kLeft);
+    TapFrame();
+    TapFrame();  // turns the first hop left
+    TapFrame();  // the hop was turned once already: the next one goes right again
+    StepSeconds(2 * kHopTime);
+    EXPECT_TRUE(Collected(left));
+    EXPECT_TRUE(Collected(leftThenRight));
+    EXPECT_FALSE(Collected(leftThenLeft));
+}
+
+TEST_F(PlayerControllerTest, ATapAfterTheWindowKeepsTheHopAndTurnsTheNextOne) {
+    StartOn();
+    auto right = MakeCube(kRight);
+    auto rightThenLeft = MakeCube(kRight + kLeft);
+    auto rightThenRight = MakeCube(kRight + kRight);
+    TapFrame();
+    StepSeconds(0.25);
+    TapFrame();
+    StepSeconds(2 * kHopTime);
+    EXPECT_TRUE(Collected(right));
+    EXPECT_TRUE(Collected(rightThenLeft));
+    EXPECT_FALSE(Collected(rightThenRight));
+}
+
+TEST_F(PlayerControllerTest, TwoTapsAfterTheWindowCancelOut) {
+    StartOn();
+    auto right = MakeCube(kRight);
+    auto rightThenLeft = MakeCube(kRight + kLeft);
+    auto rightThenRight = MakeCube(kRight + kRight);
+    TapFrame();
+    StepSeconds(0.25);
+    TapFrame();
+    TapFrame();
+    StepSeconds(2 * kHopTime);
+    EXPECT_TRUE(Collected(rightThenRight));
+    EXPECT_FALSE(Collected(rightThenLeft));
+}
+
+TEST_F(PlayerControllerTest, AJumpCubeOfDistanceTwoLandsTwoDownAndTwoBack) {
+    StartOn(CubeType::jump, 2);
+    auto passedOver = MakeCube(kRight);
+    auto landing = MakeCube(kRight * 2);
+    TapFrame();
+    EXPECT_EQ(collected, std::vector<int>{2});
+    StepSeconds(kHopTime);
+    EXPECT_TRUE(Collected(landing));
+    EXPECT_FALSE(Collected(passedOver));
+}
+
+TEST_F(PlayerControllerTest, AHopIntoNothingLosesTheBallWhichFallsAndShowsTheEffectForTwoSeconds) {
+    auto ball = StartOn();
+    engine::Ref<engine::SceneObject> effect = ball->m_gameOverEffect;
+    TapFrame();
+    StepSeconds(kHopTime + kFrame);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(ball->IsGameOver());
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_EQ(effect->Parent(), nullptr);
+    const Vector3 deathPoint = OnCube(kRight);
+    EXPECT_NEAR(effect->Transform().Position().y, deathPoint.y, 1e-4);
+    EXPECT_NEAR(effect->Transform().Position().z, deathPoint.z, 1e-4);
+
+    const float before = ball->Transform().Position().y;
+    StepFrames(1, kFrame);
+    EXPECT_LT(ball->Transform().Position().y, before - 0.3f);  // a step of 1 / (hop time x 8) a frame
+    StepSeconds(2.0);
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(PlayerControllerTest, TapsAfterTheLossDoNothing) {
+    auto ball = StartOn();
+    TapFrame();
+    StepSeconds(kHopTime + kFrame);
+    ASSERT_TRUE(ball->IsGameOver());
+    const Vector3 before = ball->Transform().Position();
+    TapFrame();
+    TapFrame();
+    EXPECT_EQ(ball->Transform().Position().x, before.x);
+    EXPECT_EQ(ball->Transform().Position().z, before.z);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(PlayerControllerTest, ABombIsCollectedAndTheBallVanishes) {
+    auto ball = StartOn();
+    auto bomb = MakeCube(kRight, CubeType::bomb);
+    TapFrame();
+    StepSeconds(kHopTime + kFrame);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(Collected(bomb));
+    EXPECT_FALSE(ball->GetComponent<engine::MeshRenderer>()->Enabled());
+}
+
+TEST_F(PlayerControllerTest, TheVictoryCubeWinsOnceAndTheBallStaysOnIt) {
+    auto ball = StartOn();
+    auto victory = MakeCube(kRight, CubeType::victory);
+    TapFrame();
+    StepSeconds(kHopTime + kFrame);
+    StepSeconds(1);
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(ball->Transform().Position(), OnCube(kRight));
+    EXPECT_FALSE(Collected(victory));
+    EXPECT_EQ(victory->Transform().Position(), kRight);
+}
+
+TEST_F(PlayerControllerTest, TheBallsFirstFrameMakesItTheCamerasTarget) {
+    auto camera = MakeObject("Camera")->AddComponent<CameraMover>();
+    auto ball = StartOn();
+    EXPECT_EQ(camera->FollowTarget, ball->OwnerRef());
+}
+
+}  // namespace
