@@ -57,9 +57,10 @@ bool SphereHitsBox(const ColliderShape& sphere, const ColliderShape& box) {
 }
 
 bool RayHitsBox(const ColliderShape& box, const Ray& ray, float maxDistance, float& distance, Vector3& normal) {
+    const bool turned = !(box.rotation == Quaternion::Identity());
     const Quaternion toLocal = box.rotation.Inverse();
-    const Vector3 o = toLocal * (ray.origin - box.center);
-    const Vector3 d = toLocal * ray.direction;
+    const Vector3 o = turned ? toLocal * (ray.origin - box.center) : ray.origin - box.center;
+    const Vector3 d = turned ? toLocal * ray.direction : ray.direction;
     float enter = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
     int enterAxis = 0;
@@ -82,7 +83,7 @@ bool RayHitsBox(const ColliderShape& box, const Ray& ray, float maxDistance, flo
     const float outward = Axis(d, enterAxis) > 0 ? -1.0f : 1.0f;
     (enterAxis == 0 ? local.x : (enterAxis == 1 ? local.y : local.z)) = outward;
     distance = enter;
-    normal = box.rotation * local;
+    normal = turned ? box.rotation * local : local;
     return true;
 }
 

@@ -129,7 +129,10 @@ void PhysicsSystem::CapturePose(const SceneObject& object, std::vector<float>& o
 
 void PhysicsSystem::Refresh(std::size_t slot, bool force) {
     Entry& entry = entries_[slot];
-    CapturePose(entry.collider->Owner(), scratchPose_);
+    const SceneObject& owner = entry.collider->Owner();
+    entry.layer = owner.Layer();
+    entry.trigger = entry.collider->IsTrigger();
+    CapturePose(owner, scratchPose_);
     if (!force && scratchPose_ == entry.pose) return;
     entry.pose.swap(scratchPose_);
     entry.shape = entry.collider->WorldShape();
@@ -168,9 +171,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, R
         Entry& entry = entries_[item];
         if (entry.stamp == stamp) return Physics::kInfinity;
         entry.stamp = stamp;
-        const Collider& collider = *entry.collider;
-        if (!mask.Contains(collider.Layer()) || (collider.IsTrigger() && !queriesHitTriggers_))
-            return Physics::kInfinity;
+        if (!mask.Contains(entry.layer) || (entry.trigger && !queriesHitTriggers_)) return Physics::kInfinity;
         float distance;
         Vector3 point, normal;
         if (!entry.shape.IntersectRay(ray, bestDistance, distance, point, normal)) return Physics::kInfinity;
@@ -196,7 +197,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, R
 std::vector<TriggerContacts::Pair> PhysicsSystem::TouchingPairs() {
     std::vector<TriggerContacts::Pair> pairs;
     for (Entry& trigger : entries_) {
-        if (!trigger.collider->IsTrigger()) continue;
+        if (!trigger.trigger) continue;
         const std::uint32_t stamp = ++stamp_;
         trigger.stamp = stamp;
         grid_.Query(trigger.shape.WorldBounds(), [&](SpatialGrid::Item item) {

@@ -57,6 +57,8 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         std::uint64_t id = 0;
+        int layer = 0;            // the object's layer at the last refresh
+        bool trigger = false;
         ColliderShape shape;
         SpatialGrid::CellRange cells;
         std::vector<float> pose;  // the local placements up the hierarchy at the last sync

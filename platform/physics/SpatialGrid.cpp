@@ -140,7 +140,7 @@ bool SpatialGrid::ClipToOccupied(const Ray& ray, float& enter, float& exit) cons
     return enter <= exit;
 }
 
-void SpatialGrid::Traverse(const Ray& ray, float maxDistance, const std::function<float(Item)>& visit) const {
+void SpatialGrid::Traverse(const Ray& ray, float maxDistance, Visitor<float> visit) const {
     float best = kInfinity;
     for (Item item : oversized_) best = std::min(best, visit(item));
     float enter = 0, exit = maxDistance;
@@ -169,7 +169,7 @@ void SpatialGrid::Traverse(const Ray& ray, float maxDistance, const std::functio
     }
 }
 
-void SpatialGrid::Query(const Bounds& bounds, const std::function<void(Item)>& visit) const {
+void SpatialGrid::Query(const Bounds& bounds, Visitor<void> visit) const {
     for (Item item : oversized_) visit(item);
     if (occupiedStale_) RefreshOccupiedBounds();
     CellRange range = RangeOf(bounds);

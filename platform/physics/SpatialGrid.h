@@ -5,7 +5,7 @@
 // would cover too many cells are kept aside and tested by every query.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +16,22 @@ namespace engine {
 class SpatialGrid {
 public:
     using Item = std::uint32_t;
+
+    // A call-only reference to a callable taking an item, valid while the callable lives.
+    template <class R>
+    class Visitor {
+    public:
+        template <class F>
+            requires(!std::is_same_v<std::remove_cvref_t<F>, Visitor>)
+        Visitor(F&& f)  // NOLINT: converts from any callable, as a function parameter
+            : object_(const_cast<void*>(static_cast<const void*>(&f))),
+              call_([](void* o, Item item) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(item); }) {}
+        R operator()(Item item) const { return call_(object_, item); }
+
+    private:
+        void* object_;
+        R (*call_)(void*, Item);
+    };
 
     struct CellRange {
         std::int32_t min[3] = {0, 0, 0};
@@ -38,9 +54,9 @@ public:
     // the item and returns the distance of a hit with it (infinity for none); the walk
     // stops once the nearest hit so far lies before the next cell. An item may be visited
     // more than once (it can span cells). Items kept aside are visited first.
-    void Traverse(const Ray& ray, float maxDistance, const std::function<float(Item)>& visit) const;
+    void Traverse(const Ray& ray, float maxDistance, Visitor<float> visit) const;
     // Visits the items whose cells touch `bounds` (possibly more than once).
-    void Query(const Bounds& bounds, const std::function<void(Item)>& visit) const;
+    void Query(const Bounds& bounds, Visitor<void> visit) const;
 
     std::size_t OccupiedCells() const { return cells_.size(); }
 

@@ -54,8 +54,8 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 }
 
 std::size_t AnimationCurve::AddKey(Keyframe key) {
-    const auto at = std::upper_bound(keys.begin(), keys.end(), key, EarlierKey);
-    return static_cast<std::size_t>(keys.insert(at, key) - keys.begin());
+    const auto inserted = keys.insert(std::upper_bound(keys.begin(), keys.end(), key, EarlierKey), key);
+    return static_cast<std::size_t>(inserted - keys.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {

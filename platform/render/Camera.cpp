@@ -23,6 +23,10 @@ DROPSTEP_REFLECT_CLASS(Camera, "Engine.Camera", Component) {
         .Property<&Camera::FarClipPlane, &Camera::SetFarClipPlane>("farClipPlane");
 }
 
-Ref<Camera> Camera::Main() { return FindObjectOfType<Camera>(); }
+Ref<Camera> Camera::Main() {
+    for (const auto& camera : FindObjectsOfType<Camera>())
+        if (camera->Enabled()) return camera;
+    return nullptr;
+}
 
 }  // namespace engine

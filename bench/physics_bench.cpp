@@ -1,0 +1,88 @@
+// The cost of a raycast among thousands of colliders against testing one known box by hand.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+
+constexpr int kCubes = 5000;
+constexpr int kCubeLayer = 8;
+
+// A level-like layout: staircases going one step down and one step back per cube.
+std::vector<engine::Vector3> StaircasePositions() {
+    std::mt19937 rng(11);
+    std::vector<engine::Vector3> positions;
+    engine::Vector3 cursor;
+    while (positions.size() < kCubes) {
+        if (positions.size() % 100 == 0) cursor = {static_cast<float>(positions.size() / 10), 0, 0};
+        cursor += rng() % 2 ? engine::Vector3{0, -1, -1} : engine::Vector3{-1, -1, 0};
+        positions.push_back(cursor);
+    }
+    return positions;
+}
+
+// The probe the ball makes: straight down from one unit above a cube.
+engine::Vector3 ProbeOrigin(engine::Vector3 cube) { return cube + engine::Vector3{0, 1, 0}; }
+
+void RaycastGridSubject(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine engine;
+    const auto positions = StaircasePositions();
+    for (const auto& p : positions) {
+        auto cube = engine::SceneObject::Create("cube");
+        cube->SetLayer(kCubeLayer);
+        cube->Transform().SetPosition(p);
+        cube->AddComponent<engine::BoxCollider>();
+    }
+    engine.Step(0.02);
+    const auto mask = engine::LayerMask::Layer(kCubeLayer);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        engine::RaycastHit hit;
+        const bool found = engine::Physics::Raycast(ProbeOrigin(positions[i]), engine::Vector3::Down(), 10.0f, mask, hit);
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(hit.distance);
+        i = (i + 1) % positions.size();
+    }
+}
+
+// A slab test of the ray against the one box known to be under the probe.
+void RaycastGridBaseline(benchmark::State& state) {
+    const auto positions = StaircasePositions();
+    const engine::Vector3 direction = engine::Vector3::Down();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const engine::Vector3 origin = ProbeOrigin(positions[i]);
+        const engine::Vector3 lo = positions[i] - engine::Vector3::One() * 0.5f;
+        const engine::Vector3 hi = positions[i] + engine::Vector3::One() * 0.5f;
+        float enter = 0, exit = 10.0f;
+        const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z};
+        const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+        bool found = true;
+        for (int a = 0; a < 3 && found; ++a) {
+            if (d[a] == 0) {
+                found = o[a] >= l[a] && o[a] <= h[a];
+                continue;
+            }
+            const float t0 = (l[a] - o[a]) / d[a], t1 = (h[a] - o[a]) / d[a];
+            enter = std::max(enter, std::min(t0, t1));
+            exit = std::min(exit, std::max(t0, t1));
+            found = enter <= exit;
+        }
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(enter);
+        i = (i + 1) % positions.size();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(RaycastGridSubject)->Name("raycast_grid/subject");
+BENCHMARK(RaycastGridBaseline)->Name("raycast_grid/baseline");
