@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/serialize/AssetDatabase.h"
+#include "tests/platform/serialize/SampleFiles.h"
 #include "tests/platform/serialize/TestTypes.h"
 
 namespace serialize_test {
@@ -22,6 +23,12 @@ std::filesystem::path FileTest::WriteAsset(const std::string& path, std::string_
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;
+}
+
+void FileTest::WriteSampleAssets() const {
+    WriteAsset("scenes/Main.scene.json", kMainScene);
+    WriteAsset("resources/Cube.template.json", kCubeTemplate);
+    WriteAsset("palettes/Red.asset.json", kRedPalette);
 }
 
 std::string FileTest::ReadAsset(const std::string& path) const {

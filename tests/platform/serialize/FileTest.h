@@ -16,6 +16,8 @@ protected:
     // Writes `text` to `path` under the assets root and returns the full path.
     std::filesystem::path WriteAsset(const std::string& path, std::string_view text) const;
     std::string ReadAsset(const std::string& path) const;
+    // The sample scene "Main" and the template and palette it names.
+    void WriteSampleAssets() const;
 
     std::filesystem::path root;
 };

@@ -49,6 +49,8 @@ DROPSTEP_REFLECT_CLASS(Holder, "SerializeTest.Holder", engine::Object) {
     type.Field<&Holder::shape>("shape").Field<&Holder::shapes>("shapes");
 }
 
+DROPSTEP_REFLECT_CLASS(Link, "SerializeTest.Link", engine::Object) { type.Field<&Link::next>("next"); }
+
 DROPSTEP_REFLECT_CLASS(Palette, "SerializeTest.Palette", engine::EngineObject) {
     type.Field<&Palette::color>("color").Field<&Palette::levels>("levels");
 }

@@ -70,6 +70,13 @@ public:
     std::vector<std::shared_ptr<Shape>> shapes;
 };
 
+// A plain object that may hold itself.
+class Link : public engine::Object {
+    DROPSTEP_OBJECT(Link)
+public:
+    std::shared_ptr<Link> next;
+};
+
 // An authored call, as UI events keep them: a target and a method name.
 struct Call {
     engine::Ref<engine::EngineObject> target;
