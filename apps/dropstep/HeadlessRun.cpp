@@ -1,0 +1,38 @@
+#include "apps/dropstep/HeadlessRun.h"
+
+#include <exception>
+
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::size_t CountObjects(engine::Scene& scene) {
+    std::size_t count = 0;
+    for (const auto& root : scene.Roots())
+        root->VisitSubtree(true, [&](const engine::SceneObject&) {
+            ++count;
+            return true;
+        });
+    return count;
+}
+
+}  // namespace
+
+int RunHeadless(engine::Engine& engine, const CommandLine& options, std::ostream& out) {
+    try {
+        engine.Scenes().LoadScene(options.scene);
+    } catch (const std::exception& e) {
+        out << "dropstep: cannot open scene '" << options.scene << "': " << e.what() << "\n";
+        return 1;
+    }
+    out << "Opened scene '" << options.scene << "' with " << CountObjects(engine.Scenes().ActiveScene())
+        << " objects\n";
+    for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) engine.Step(kFrameSeconds);
+    out << "Ran " << engine.Time().frameCount << " frames (" << engine.Time().time << " s of game time); "
+        << CountObjects(engine.Scenes().ActiveScene()) << " objects in '" << engine.Scenes().ActiveScene().Name()
+        << "', " << CountObjects(engine.Scenes().PersistentScene()) << " kept alive\n";
+    return 0;
+}

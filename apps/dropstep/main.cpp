@@ -1,0 +1,46 @@
+// dropstep: the game. Opens the preference store, runs the chosen scene, flushes at quit.
+#include <iostream>
+#include <stdexcept>
+
+#include "apps/dropstep/CommandLine.h"
+#include "apps/dropstep/HeadlessRun.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
+    const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    engine::Prefs::OpenDefault(dataDir);
+    engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    try {
+        options = CommandLine::Parse(argc, argv);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (!options.rest.empty()) {
+        std::cerr << "dropstep: unknown option '" << options.rest.front() << "'\n" << CommandLine::Usage();
+        return 2;
+    }
+
+    engine::Engine::Options settings;
+    settings.seed = options.seed;
+    if (options.dataDir) settings.dataPath = *options.dataDir;
+    engine::Engine engine(settings);
+    OpenPreferences(engine, options);
+    const int status = RunHeadless(engine, options, std::cout);
+    engine.Quit();
+    return status;
+}
