@@ -30,13 +30,30 @@ void AddComponents(const Hierarchy& plan, const std::vector<SceneObject*>& objec
         }
 }
 
+// Whether components of a type take the after-load notification, asked once per type: the
+// cross-cast that answers it is slow, and a level holds hundreds of components of few types.
+class AfterLoadTypes {
+public:
+    bool Takes(const Object& component) {
+        const reflect::TypeInfo* type = &component.GetType();
+        for (const auto& [known, takes] : known_)
+            if (known == type) return takes;
+        known_.emplace_back(type, TakesAfterLoad(component));
+        return known_.back().second;
+    }
+
+private:
+    std::vector<std::pair<const reflect::TypeInfo*, bool>> known_;
+};
+
 void WriteFields(const Hierarchy& plan, BuiltHierarchy& built) {
     NodeApplier applier(built.slots, built.loaded);
+    AfterLoadTypes afterLoad;
     for (const ObjectPlan& o : plan.objects)
         for (const ComponentPlan& c : o.components) {
             const std::shared_ptr<Object>& component = built.slots[c.slot];
             applier.ApplyMembers(c.fields, component.get());
-            if (TakesAfterLoad(*component)) built.loaded.push_back(component);
+            if (afterLoad.Takes(*component)) built.loaded.push_back(component);
         }
 }
 

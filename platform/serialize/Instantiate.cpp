@@ -23,37 +23,37 @@ void Place(SceneObject& root, const std::shared_ptr<SceneObject>& owned, const I
 Ref<SceneObject> InstantiateTemplate(const Ref<ObjectTemplate>& original, InstancePlacement placement) {
     const ObjectTemplate* objectTemplate = original.get();
     if (!objectTemplate) throw ArgumentMissingError("the template to instantiate is none");
-    return objectTemplate->Build(placement).roots.front();
+    return Ref<SceneObject>(serialize::InstantiatePlan(objectTemplate->Plan(), placement).roots.front());
 }
 
 Ref<SceneObject> Clone(const Ref<SceneObject>& original, InstancePlacement placement) {
     const SceneObject* object = original.get();
     if (!object) throw ArgumentMissingError("the scene object to instantiate is none");
     const SceneObject* roots[] = {object};
-    return serialize::InstantiatePlan(serialize::CaptureHierarchy(roots), placement).roots.front();
+    return Ref<SceneObject>(serialize::InstantiatePlan(serialize::CaptureHierarchy(roots), placement).roots.front());
 }
 
 }  // namespace
 
 namespace serialize {
 
-LoadedObjects InstantiatePlan(const Hierarchy& plan, const InstancePlacement& placement) {
+BuiltHierarchy InstantiatePlan(const Hierarchy& plan, const InstancePlacement& placement) {
+    if (plan.objects.empty()) throw InvalidOperationError("cannot instantiate a template that holds no objects");
     Engine& engine = Engine::Current();
     engine.BeginCreationBatch();
-    LoadedObjects result;
+    BuiltHierarchy built;
     try {
-        BuiltHierarchy built = BuildHierarchy(plan);
+        built = BuildHierarchy(plan);
         SceneObject& root = *built.roots.front();
         if (placement.cloneName) root.SetName(root.Name() + "(Clone)");
         Place(root, built.roots.front(), placement, engine);
         SendAfterLoad(built.loaded);
-        result = {RootRefs(built), IdsOf(plan, built)};
     } catch (...) {
         engine.EndCreationBatch();
         throw;
     }
     engine.EndCreationBatch();
-    return result;
+    return built;
 }
 
 }  // namespace serialize

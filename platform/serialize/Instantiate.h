@@ -13,8 +13,8 @@
 // batch is open). Instantiating none throws ArgumentMissingError.
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/serialize/FileIds.h"
 #include "platform/serialize/Hierarchy.h"
+#include "platform/serialize/HierarchyBuilder.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Ref<SceneOb
 
 namespace serialize {
 // Builds one instance of a single-root plan in the current engine, placed as asked.
-LoadedObjects InstantiatePlan(const Hierarchy& plan, const InstancePlacement& placement);
+BuiltHierarchy InstantiatePlan(const Hierarchy& plan, const InstancePlacement& placement);
 }  // namespace serialize
 
 }  // namespace engine

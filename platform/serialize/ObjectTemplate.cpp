@@ -1,9 +1,9 @@
 #include "platform/serialize/ObjectTemplate.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Errors.h"
 #include "platform/reflect/Registration.h"
 #include "platform/serialize/AssetDatabase.h"
+#include "platform/serialize/HierarchyBuilder.h"
 #include "platform/serialize/HierarchyCapture.h"
 #include "platform/serialize/HierarchyReader.h"
 #include "platform/serialize/Instantiate.h"
@@ -27,8 +27,8 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromObject(const SceneObject& ro
 std::string ObjectTemplate::Name() const { return plan_.objects.empty() ? std::string() : plan_.objects.front().name; }
 
 serialize::LoadedObjects ObjectTemplate::Build(const InstancePlacement& placement) const {
-    if (plan_.objects.empty()) throw InvalidOperationError("the template " + ToString() + " holds no objects");
-    return serialize::InstantiatePlan(plan_, placement);
+    const serialize::BuiltHierarchy built = serialize::InstantiatePlan(plan_, placement);
+    return {serialize::RootRefs(built), serialize::IdsOf(plan_, built)};
 }
 
 }  // namespace engine
