@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelTemplate.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/serialize/AssetDatabase.h"
-#include "platform/serialize/SceneFiles.h"
 #include "tests/gameplay/fixtures/GameplayFixture.h"
 
 namespace {
@@ -24,42 +20,12 @@ struct Result {
 class LevelManagerTest : public gameplay_testing::GameplayTest {
 protected:
     LevelManagerTest() {
-        UseAssetsWithBall();
+        UseAssetsWithBall("level_manager_assets");
         score = MakeScoreManager();
-        for (int i = 0; i < 3; ++i) levels->Levels.push_back({"Level " + std::to_string(i), MakeLevel(i)});
+        for (int i = 0; i < 3; ++i) levels->Levels.push_back({"Level " + std::to_string(i), MakeLevel(i, i + 2, i + 1)});
         hub->OnResultAction.Add(engine::HandlerKey::Token(this, &results),
                                 [this](int level, float progress) { results.push_back({level, progress}); });
         hub->OnLevelUpdated.Add(engine::HandlerKey::Token(this, &updates), [this](int level) { updates.push_back(level); });
-    }
-
-    // An assets folder of the test's own whose resources hold a ball template named "GG".
-    void UseAssetsWithBall() {
-        const auto root = std::filesystem::path(DROPSTEP_TEST_BINARY_DIR) / "level_manager_assets";
-        std::filesystem::create_directories(root / "resources");
-        auto ball = MakeBall({0, gameplay_testing::kBallHeight, 0});
-        ball->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(nullptr);
-        ball->Owner().SetName("GG");
-        engine::serialize::SaveTemplateFile(root / "resources/GG.template.json", ball->Owner());
-        engine::DestroyImmediate(ball->OwnerRef());
-        engine::AssetDatabase::Current().SetRoot(root);
-    }
-
-    // Level i: a root "Level<i>" with StageCount i + 2, a start cube and i + 1 coins.
-    engine::Ref<engine::ObjectTemplate> MakeLevel(int i) {
-        auto root = MakeObject("Level" + std::to_string(i));
-        root->AddComponent<LevelTemplate>()->StageCount = i + 2;
-        MakeCube({0, 0, 0}, CubeType::simple, 1, root);
-        for (int c = 0; c <= i; ++c) MakeCoin({5.0f + static_cast<float>(c), 0, 0}, root);
-        templates.push_back(engine::ObjectTemplate::FromObject(*root));
-        engine::DestroyImmediate(root);
-        return engine::Ref<engine::ObjectTemplate>(templates.back());
-    }
-
-    engine::Ref<LevelManager> MakeManager() {
-        auto manager = MakeObject("Levels")->AddComponent<LevelManager>();
-        manager->LevelsSO = engine::Ref<LevelsSO>(levels);
-        StepFrames(1, kFrame);
-        return manager;
     }
 
     std::string LoadedName() const { return LevelManager::Instance()->LoadedLevel->Name(); }
@@ -70,15 +36,13 @@ protected:
         return reported;
     }
 
-    std::vector<std::shared_ptr<engine::ObjectTemplate>> templates;
-    std::shared_ptr<LevelsSO> levels = std::make_shared<LevelsSO>();
     engine::Ref<ScoreManager> score;
     std::vector<Result> results;
     std::vector<int> updates;
 };
 
 TEST_F(LevelManagerTest, NothingIsLoadedBeforeTheFirstLevelStart) {
-    auto manager = MakeManager();
+    auto manager = MakeLevelManager();
     EXPECT_FALSE(manager->LoadedLevel);
     EXPECT_FALSE(manager->LoadedBall);
     EXPECT_EQ(manager->LevelNumber(), 1);
@@ -86,7 +50,7 @@ TEST_F(LevelManagerTest, NothingIsLoadedBeforeTheFirstLevelStart) {
 }
 
 TEST_F(LevelManagerTest, AFreshInstallLoadsTheFirstEntryAsLevelOneWithTheBallAndTheLevelTotals) {
-    auto manager = MakeManager();
+    auto manager = MakeLevelManager();
     hub->OnLevelStart.Raise();
     EXPECT_EQ(LoadedName(), "Level0(Clone)");
     ASSERT_TRUE(manager->LoadedBall);
@@ -99,7 +63,7 @@ TEST_F(LevelManagerTest, AFreshInstallLoadsTheFirstEntryAsLevelOneWithTheBallAnd
 }
 
 TEST_F(LevelManagerTest, AVictoryReportsTheWonLevelThenAdvancesAndStoresBothCounters) {
-    MakeManager();
+    MakeLevelManager();
     hub->OnLevelStart.Raise();
     score->SetScore(1);
     hub->OnVictoryAction.Raise();
@@ -119,7 +83,7 @@ TEST_F(LevelManagerTest, AVictoryReportsTheWonLevelThenAdvancesAndStoresBothCoun
 }
 
 TEST_F(LevelManagerTest, ALossKeepsTheCountersAndTheRestartReloadsTheSameLevel) {
-    MakeManager();
+    MakeLevelManager();
     hub->OnLevelStart.Raise();
     hub->OnDeadAction.Raise();
     EXPECT_EQ(results.size(), 1u);
@@ -132,7 +96,7 @@ TEST_F(LevelManagerTest, ALossKeepsTheCountersAndTheRestartReloadsTheSameLevel) 
 }
 
 TEST_F(LevelManagerTest, PastTheLastEntryTheListWrapsWhileTheLevelNumberKeepsGrowing) {
-    MakeManager();
+    MakeLevelManager();
     for (int i = 0; i < 3; ++i) {
         hub->OnLevelStart.Raise();
         hub->OnVictoryAction.Raise();
@@ -150,14 +114,14 @@ TEST_F(LevelManagerTest, PastTheLastEntryTheListWrapsWhileTheLevelNumberKeepsGro
 TEST_F(LevelManagerTest, StoredCountersAreReadAtCreation) {
     engine::Prefs::SetInt("LevelNumber", 2);
     engine::Prefs::SetInt("LevelIndex", 9);
-    auto manager = MakeManager();
+    auto manager = MakeLevelManager();
     EXPECT_EQ(manager->LevelNumber(), 9);
     hub->OnLevelStart.Raise();
     EXPECT_EQ(LoadedName(), "Level2(Clone)");
 }
 
 TEST_F(LevelManagerTest, ResetLevelForgetsTheStoredCountersButNotTheRunningOnes) {
-    auto manager = MakeManager();
+    auto manager = MakeLevelManager();
     hub->OnLevelStart.Raise();
     hub->OnVictoryAction.Raise();
     const auto* reset = manager->GetType().FindMethod("ResetLevel", 0);
@@ -171,7 +135,7 @@ TEST_F(LevelManagerTest, ResetLevelForgetsTheStoredCountersButNotTheRunningOnes)
 }
 
 TEST_F(LevelManagerTest, TwoLevelStartsInARowLeaveOneLevelAndOneBall) {
-    MakeManager();
+    MakeLevelManager();
     hub->OnLevelStart.Raise();
     hub->OnLevelStart.Raise();
     StepFrames(1, kFrame);
@@ -184,7 +148,7 @@ TEST_F(LevelManagerTest, TwoLevelStartsInARowLeaveOneLevelAndOneBall) {
 }
 
 TEST_F(LevelManagerTest, ASecondLevelManagerRemovesItsComponentOnly) {
-    auto first = MakeManager();
+    auto first = MakeLevelManager();
     auto object = MakeObject("Second");
     EXPECT_FALSE(object->AddComponent<LevelManager>());
     EXPECT_TRUE(object);
@@ -193,7 +157,7 @@ TEST_F(LevelManagerTest, ASecondLevelManagerRemovesItsComponentOnly) {
 
 TEST_F(LevelManagerTest, AnEmptyLevelListIsReportedInsteadOfLoaded) {
     levels->Levels.clear();
-    auto manager = MakeManager();
+    auto manager = MakeLevelManager();
     hub->OnLevelStart.Raise();
     EXPECT_FALSE(manager->LoadedLevel);
     EXPECT_TRUE(Logged(LogLevel::Error, "LevelManager: the level list has no levels to load"));

@@ -1,0 +1,78 @@
+#include "tests/ui/HudFixture.h"
+
+#include "ui/GameOverPanel.h"
+#include "ui/GameplayPanel.h"
+#include "ui/VictoryPanel.h"
+
+namespace hud_testing {
+
+namespace {
+engine::Ref<engine::Canvas> MakeCanvas(engine::Ref<engine::SceneObject> object, bool shown) {
+    auto canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetEnabled(shown);
+    return canvas;
+}
+}  // namespace
+
+engine::Ref<engine::Text> HudTest::MakeText(const std::string& name, const engine::Ref<engine::SceneObject>& parent) {
+    return MakeObject(name, parent)->AddComponent<engine::Text>();
+}
+
+ProgressBarParts HudTest::MakeProgressBar(const engine::Ref<engine::SceneObject>& parent) {
+    ProgressBarParts parts;
+    auto object = MakeObject("ProgressBar", parent);
+    parts.slider = MakeObject("Slider", object)->AddComponent<engine::Slider>();
+    parts.ball = MakeObject("Ball", object)->AddComponent<engine::Image>();
+    parts.ball->SetFillAmount(0);
+    parts.current = MakeText("Current", object);
+    parts.next = MakeText("Next", object);
+    parts.bar = object->AddComponent<App::UI::LevelProgressBar>();
+    SetField(*parts.bar, "_slider", parts.slider);
+    SetField(*parts.bar, "_rightBallImage", parts.ball);
+    SetField(*parts.bar, "_currentLevelText", parts.current);
+    SetField(*parts.bar, "_nextLevelText", parts.next);
+    SetField(*parts.bar, "_progressBarText", MakeText("Label", object));
+    SetField(*parts.bar, "_barFillTime", kBarFillTime);
+    SetField(*parts.bar, "_ballFillTime", kBallFillTime);
+    return parts;
+}
+
+Hud HudTest::MakeHud(bool withMenu) {
+    Hud hud;
+    if (withMenu) hud.menu = MakeCanvas(MakeObject("Menu"), true);
+
+    auto gameplay = MakeObject("GameplayPanel");
+    hud.gameplay = MakeCanvas(gameplay, false);
+    hud.levelText = MakeText("Level", gameplay);
+    hud.scoreText = MakeText("Score", gameplay);
+    hud.bar = MakeProgressBar(gameplay);
+    auto panel = gameplay->AddComponent<GameplayPanel>();
+    SetField(*panel, "m_levelText", hud.levelText);
+    SetField(*panel, "m_scoreText", hud.scoreText);
+    SetField(*panel, "m_progressBar", hud.bar.bar);
+
+    auto gameover = MakeObject("GameOverPanel");
+    hud.gameover = MakeCanvas(gameover, false);
+    hud.gameoverLevel = MakeText("Level", gameover);
+    hud.gameoverProgress = MakeText("Progress", gameover);
+    auto lost = gameover->AddComponent<GameOverPanel>();
+    SetField(*lost, "m_levelNumber", hud.gameoverLevel);
+    SetField(*lost, "m_Progress", hud.gameoverProgress);
+
+    auto victory = MakeObject("VictoryPanel");
+    hud.victory = MakeCanvas(victory, false);
+    hud.victoryLevel = MakeText("Level", victory);
+    hud.victoryProgress = MakeText("Progress", victory);
+    auto won = victory->AddComponent<VictoryPanel>();
+    SetField(*won, "m_levelNumber", hud.victoryLevel);
+    SetField(*won, "m_Progress", hud.victoryProgress);
+
+    hud.manager = MakeObject("UI")->AddComponent<UIManager>();
+    SetField(*hud.manager, "_gamePlayPanel", hud.gameplay);
+    SetField(*hud.manager, "_gameoverPanel", hud.gameover);
+    SetField(*hud.manager, "_victoryPanel", hud.victory);
+    SetField(*hud.manager, "_menuPanel", hud.menu);
+    return hud;
+}
+
+}  // namespace hud_testing
