@@ -103,8 +103,7 @@ TEST_F(SingletonTest, OnlyTheFirstMarkerSurvivesAndTheNextTakesOverOnceItIsGone)
 
 TEST_F(SingletonTest, EveryStayLoadedCarrierSurvives) {
     engine->Scenes().RegisterScene("WithStay", [] { SceneObject::Create("Stay")->AddComponent<Corvane::StayLoaded>(); });
-    engine->Scenes().LoadScene("WithStay");
-    engine->Scenes().LoadScene("WithStay");
+    for (int load = 0; load < 3; ++load) engine->Scenes().LoadScene("WithStay");
     LoadEmptyScene("Other");
     EXPECT_EQ(engine::FindObjectsOfType<Corvane::StayLoaded>().size(), 3u);
 }
