@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
 #include "binding/common/INotifyPropertyChanged.h"
 #include "binding/common/ValueChangedEventArgs.h"
@@ -28,6 +29,19 @@ bool ObservableValuesEqual(const T& a, const T& b) {
     else return a == b;
 }
 
+// Dynamic values: the kinds bindings poll most are compared in place, the rest by the value's
+// own rules.
+inline bool ObservableValuesEqual(const DynamicValue& a, const DynamicValue& b) {
+    if (const auto* x = a.TryGet<std::int32_t>()) {
+        if (const auto* y = b.TryGet<std::int32_t>()) return *x == *y;
+    } else if (const auto* s = a.AsString()) {
+        if (const auto* t = b.AsString()) return *s == *t;
+    } else if (const auto* f = a.TryGet<float>()) {
+        if (const auto* g = b.TryGet<float>()) return ObservableValuesEqual(*f, *g);
+    }
+    return a.Equals(b);
+}
+
 template <class T>
 class Observable : public engine::Object,
                    public INotifyPropertyChanged,
@@ -42,9 +56,7 @@ public:
     Observable() = default;
     // The value is taken without any notification; until the first commit it counts as a change
     // unless it is the default.
-    explicit Observable(T defaultValue) : _value(std::move(defaultValue)), clean_(false) {}
-
-    ValueChangedEvent OnValueChanged;
+    explicit Observable(T defaultValue) : clean_(false), _value(std::move(defaultValue)) {}
 
     const T& Value() const { return _value; }
     void SetValue(const T& value) {
@@ -79,8 +91,13 @@ public:
     template <class Self>
     static void DescribeMembers(engine::reflect::ClassBuilder<Self>& type);
 
-protected:
+private:
+    // The idle check reads only these two, kept together.
+    bool clean_ = true;  // the previous value is known to equal the current one
     T _value{};
+
+public:
+    ValueChangedEvent OnValueChanged;
 
 private:
     void Change(const T& value) {
@@ -99,9 +116,6 @@ private:
     }
 
     T PreviousValue{};
-    // True when the previous value is known to equal the current one, so the idle check
-    // costs no comparison.
-    bool clean_ = true;
 };
 
 }  // namespace Tether::Common

@@ -14,18 +14,9 @@ using ItemsList = std::shared_ptr<const std::vector<DynamicValue>>;
 class ChangedItems {
 public:
     ChangedItems() = default;
-    static ChangedItems Single(DynamicValue item) {
-        ChangedItems items;
-        items.single_ = std::move(item);
-        items.hasSingle_ = true;
-        return items;
-    }
+    static ChangedItems Single(DynamicValue item) { return ChangedItems(std::move(item)); }
     // A read-only view of the list; none for an absent list.
-    static ChangedItems View(ItemsList list) {
-        ChangedItems items;
-        items.list_ = std::move(list);
-        return items;
-    }
+    static ChangedItems View(ItemsList list) { return ChangedItems(std::move(list)); }
 
     bool IsNone() const { return !hasSingle_ && !list_; }
     std::size_t size() const { return hasSingle_ ? 1 : list_ ? list_->size() : 0; }
@@ -34,6 +25,9 @@ public:
     const DynamicValue& operator[](std::size_t index) const { return begin()[index]; }
 
 private:
+    explicit ChangedItems(DynamicValue item) : single_(std::move(item)), hasSingle_(true) {}
+    explicit ChangedItems(ItemsList list) : list_(std::move(list)) {}
+
     DynamicValue single_;
     bool hasSingle_ = false;
     ItemsList list_;

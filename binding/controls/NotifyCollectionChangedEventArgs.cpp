@@ -115,28 +115,28 @@ NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, 
     InitializeMove(ChangedItems::Single(std::move(changedItem)), index, oldIndex);
 }
 
-void NotifyCollectionChangedEventArgs::InitializeAdd(ChangedItems items, std::int32_t index) {
+void NotifyCollectionChangedEventArgs::InitializeAdd(ChangedItems&& items, std::int32_t index) {
     newItems = std::move(items);
     newIndex = index;
 }
 
-void NotifyCollectionChangedEventArgs::InitializeRemove(ChangedItems items, std::int32_t index) {
+void NotifyCollectionChangedEventArgs::InitializeRemove(ChangedItems&& items, std::int32_t index) {
     oldItems = std::move(items);
     oldIndex = index;
 }
 
-void NotifyCollectionChangedEventArgs::InitializeAddOrRemove(ChangedItems items, std::int32_t index) {
+void NotifyCollectionChangedEventArgs::InitializeAddOrRemove(ChangedItems&& items, std::int32_t index) {
     if (action == Kind::Add) InitializeAdd(std::move(items), index);
     else InitializeRemove(std::move(items), index);
 }
 
-void NotifyCollectionChangedEventArgs::InitializeMove(ChangedItems changedItems, std::int32_t newItemIndex,
+void NotifyCollectionChangedEventArgs::InitializeMove(ChangedItems&& changedItems, std::int32_t newItemIndex,
                                                       std::int32_t oldItemIndex) {
-    InitializeAdd(changedItems, newItemIndex);
+    InitializeAdd(ChangedItems(changedItems), newItemIndex);
     InitializeRemove(std::move(changedItems), oldItemIndex);
 }
 
-void NotifyCollectionChangedEventArgs::InitializeReplace(ChangedItems addedItems, ChangedItems removedItems,
+void NotifyCollectionChangedEventArgs::InitializeReplace(ChangedItems&& addedItems, ChangedItems&& removedItems,
                                                          std::int32_t index) {
     InitializeAdd(std::move(addedItems), index);
     InitializeRemove(std::move(removedItems), index);

@@ -36,11 +36,11 @@ public:
     std::int32_t OldStartingIndex() const { return oldIndex; }
 
 private:
-    void InitializeAdd(ChangedItems items, std::int32_t index);
-    void InitializeRemove(ChangedItems items, std::int32_t index);
-    void InitializeAddOrRemove(ChangedItems items, std::int32_t index);
-    void InitializeMove(ChangedItems changedItems, std::int32_t newItemIndex, std::int32_t oldItemIndex);
-    void InitializeReplace(ChangedItems addedItems, ChangedItems removedItems, std::int32_t index);
+    void InitializeAdd(ChangedItems&& items, std::int32_t index);
+    void InitializeRemove(ChangedItems&& items, std::int32_t index);
+    void InitializeAddOrRemove(ChangedItems&& items, std::int32_t index);
+    void InitializeMove(ChangedItems&& changedItems, std::int32_t newItemIndex, std::int32_t oldItemIndex);
+    void InitializeReplace(ChangedItems&& addedItems, ChangedItems&& removedItems, std::int32_t index);
 
     NotifyCollectionChangedAction action;
     ChangedItems oldItems;

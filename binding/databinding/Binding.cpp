@@ -87,7 +87,8 @@ bool Binding::UpdateBindingEndpoints(const BindingEndpoint::List& readEndpoints,
     for (const auto& endpoint : readEndpoints) changed |= endpoint->Refresh();
     if (!changed && !forceUpdate) return false;
     const DynamicValue& converter = Converter();
-    parameter_.Assign(_converterParameter ? _converterParameter->Value() : std::string());
+    if (_converterParameter) parameter_.Assign(_converterParameter->Value());
+    else parameter_.Reset();
     for (const auto& endpoint : writeEndpoints)
         endpoint->Update(readEndpoints, converter, parameter_, direction, forceUpdate);
     for (const auto& endpoint : readEndpoints) endpoint->Commit();

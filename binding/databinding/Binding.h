@@ -53,14 +53,15 @@ private:
     void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
+    // What an update touches comes first.
+    bool _isActive = false;
+    bool _forceInitialUpdate = true;
+    BindingDirections _direction = BindingDirections::SourceToTarget;
     BindingEndpoint::List _sourceEndpoints;
     BindingEndpoint::List _targetEndpoints;
     std::shared_ptr<Common::ObservableString> _converterName;
     std::shared_ptr<Common::ObservableString> _converterParameter;
-    BindingDirections _direction = BindingDirections::SourceToTarget;
     DynamicValue _converter;
-    bool _forceInitialUpdate = true;
-    bool _isActive = false;
     // The converter parameter as handed to converters, refreshed before each write.
     DynamicValue parameter_;
 };

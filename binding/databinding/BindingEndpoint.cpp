@@ -81,11 +81,6 @@ engine::Ref<engine::Component> BindingEndpoint::FindComponent() const {
     return sceneObject ? sceneObject->GetComponent(TextOf(_componentName)) : nullptr;
 }
 
-MemberAccessor* BindingEndpoint::GetMemberAccessor() {
-    if (!_memberAccessor) _memberAccessor = BuildMemberAccessor();
-    return _memberAccessor.get();
-}
-
 std::unique_ptr<MemberAccessor> BindingEndpoint::BuildMemberAccessor() const {
     engine::SceneObject* sceneObject = _object ? _object->Value().get() : nullptr;
     if (!sceneObject) return nullptr;

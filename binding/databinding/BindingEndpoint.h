@@ -51,7 +51,10 @@ public:
     void OnAfterLoad() override;
 
 private:
-    MemberAccessor* GetMemberAccessor();
+    MemberAccessor* GetMemberAccessor() {
+        if (!_memberAccessor) _memberAccessor = BuildMemberAccessor();
+        return _memberAccessor.get();
+    }
     std::unique_ptr<MemberAccessor> BuildMemberAccessor() const;
     engine::Ref<engine::Component> FindComponent() const;
     bool UsesComponent() const;
@@ -65,11 +68,12 @@ private:
     void ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
+    // What a refresh touches comes first.
+    std::unique_ptr<MemberAccessor> _memberAccessor;
     std::shared_ptr<Common::ObservableSceneObject> _object;
     std::shared_ptr<Common::ObservableString> _componentName;
     std::shared_ptr<Common::ObservableString> _path;
     bool _forcePropertyPath = false;
-    std::unique_ptr<MemberAccessor> _memberAccessor;
     // The member's value as read by the last refresh; reused so a steady read allocates nothing.
     DynamicValue refreshed_;
 };

@@ -67,11 +67,9 @@ const TypeInfo* MemberAccessor::MemberType() const {
     return nullptr;
 }
 
-void* MemberAccessor::InstanceAddress() const {
-    if (engine::Object* object = instance_.AsObject()) return object;
-    if (const auto* record = instance_.TryGet<engine::reflect::RecordValue>())
-        return const_cast<void*>(record->data.get());
-    return nullptr;
+void* MemberAccessor::RecordAddress() const {
+    const auto* record = instance_.TryGet<engine::reflect::RecordValue>();
+    return record ? const_cast<void*>(record->data.get()) : nullptr;
 }
 
 void MemberAccessor::ChangeInstance(const DynamicValue& instance) {
@@ -126,7 +124,7 @@ DynamicValue MemberAccessor::Get() {
     return out;
 }
 
-void MemberAccessor::Get(DynamicValue& out) {
+void MemberAccessor::GetThroughChain(DynamicValue& out) {
     MemberAccessor* step = this;
     while (step->Next) {
         step->GetLocal(step->local_);
@@ -137,12 +135,9 @@ void MemberAccessor::Get(DynamicValue& out) {
     step->GetLocal(out);
 }
 
-void MemberAccessor::GetLocal(DynamicValue& out) const {
-    void* instance = InstanceAddress();
+void MemberAccessor::GetUnusual(void* instance, DynamicValue& out) const {
     if (!instance) {
         out.Reset();
-    } else if (Field) {
-        Field->Get(instance, out);
     } else if (Property && Property->CanRead()) {
         Property->Get(instance, out);
     } else {

@@ -29,7 +29,10 @@ public:
     // The value at the end of the path; rebinds steps whose object was replaced.
     DynamicValue Get();
     // The same, written into `out` so a steady read reuses its storage.
-    void Get(DynamicValue& out);
+    void Get(DynamicValue& out) {
+        if (Next) GetThroughChain(out);
+        else GetLocal(out);
+    }
     // Writes through the last step, converted towards its member's declared type.
     void Set(const DynamicValue& value);
 
@@ -47,20 +50,32 @@ public:
 private:
     static const DynamicValue& InvalidTypeConversion();
 
-    void GetLocal(DynamicValue& out) const;
+    void GetThroughChain(DynamicValue& out);
+    void GetLocal(DynamicValue& out) const {
+        void* instance = InstanceAddress();
+        if (instance && Field) Field->Get(instance, out);
+        else GetUnusual(instance, out);
+    }
+    void GetUnusual(void* instance, DynamicValue& out) const;
     void SetLocal(const DynamicValue& value) const;
     DynamicValue EnsureTypeConversion(const DynamicValue& value) const;
     void Resolve(const engine::reflect::TypeInfo& type);
     void Subscribe();
     void Unsubscribe();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
-    void* InstanceAddress() const;
+    // The object (or record) the step reads; null without one or once it was destroyed.
+    void* InstanceAddress() const {
+        if (const auto* object = instance_.TryGet<engine::reflect::ObjectValue>()) return object->get();
+        return RecordAddress();
+    }
+    void* RecordAddress() const;
 
-    std::vector<std::string> Path;
-    DynamicValue instance_;
-    std::unique_ptr<MemberAccessor> Next;
-    const engine::reflect::PropertyInfo* Property = nullptr;
+    // What a read touches comes first.
     const engine::reflect::FieldInfo* Field = nullptr;
+    const engine::reflect::PropertyInfo* Property = nullptr;
+    std::unique_ptr<MemberAccessor> Next;
+    DynamicValue instance_;
+    std::vector<std::string> Path;
     // The object this step listens to, kept weakly so a destroyed one is never reached.
     std::weak_ptr<engine::Object> subscribed_;
     // This step's value as last read, when a later step follows.

@@ -5,6 +5,7 @@
 // retried), so concurrent subscriptions never lose one another; raising calls a snapshot,
 // so a listener may unsubscribe during the raise.
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -79,18 +80,19 @@ public:
             }
         });
     }
-    void Clear() { handlers_.store(nullptr); }
-
-    bool HasListeners() const {
-        const auto list = handlers_.load();
-        return list && !list->empty();
+    void Clear() {
+        Update([](List& list) { list.clear(); });
     }
+
+    // One plain load: no list is taken when nobody listens.
+    bool HasListeners() const { return count_.load(std::memory_order_acquire) > 0; }
     std::size_t ListenerCount() const {
         const auto list = handlers_.load();
         return list ? list->size() : 0;
     }
 
     void Raise(Args... args) const {
+        if (!HasListeners()) return;
         const auto list = handlers_.load();
         if (!list) return;
         for (const auto& handler : *list) handler.call(args...);
@@ -106,12 +108,20 @@ private:
         while (true) {
             auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
             edit(*next);
+            const auto delta = static_cast<std::ptrdiff_t>(next->size()) -
+                               static_cast<std::ptrdiff_t>(current ? current->size() : 0);
             std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::move(next);
-            if (handlers_.compare_exchange_weak(current, replacement)) return;
+            if (handlers_.compare_exchange_weak(current, replacement)) {
+                // Adjusted by the change each replacement made, so concurrent edits add up to
+                // the list's size whatever order they finish in.
+                count_.fetch_add(delta, std::memory_order_acq_rel);
+                return;
+            }
         }
     }
 
     std::atomic<std::shared_ptr<const List>> handlers_;
+    std::atomic<std::ptrdiff_t> count_{0};
 };
 
 }  // namespace engine

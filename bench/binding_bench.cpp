@@ -1,0 +1,192 @@
+// Per-frame costs of Tether's polling bindings and of its observable collection, against
+// hand-written loops doing the same work.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "binding/controls/ObservableCollection.h"
+#include "binding/databinding/Binding.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registration.h"
+
+namespace {
+
+constexpr int kCount = 10000;
+
+class BoundSource : public engine::Component {
+    DROPSTEP_OBJECT(BoundSource)
+public:
+    int value = 0;
+};
+
+class BoundTarget : public engine::Component {
+    DROPSTEP_OBJECT(BoundTarget)
+public:
+    int value = 0;
+};
+
+std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(const engine::Ref<engine::SceneObject>& object,
+                                                                const char* component) {
+    auto endpoint = std::make_shared<Tether::DataBinding::BindingEndpoint>();
+    endpoint->Object()->SetValue(object);
+    endpoint->ComponentName()->SetValue(component);
+    endpoint->Path()->SetValue("value");
+    return endpoint;
+}
+
+// 10,000 objects, each with a source and a target component; the subject binds each pair
+// with a one-step binding, the baseline reaches the same members through std::function.
+struct Scene {
+    Scene() {
+        engine::Log::SetConsoleEnabled(false);
+        for (int i = 0; i < kCount; ++i) {
+            const auto object = engine::SceneObject::Create("bound");
+            sources.push_back(object->AddComponent<BoundSource>().get());
+            targets.push_back(object->AddComponent<BoundTarget>().get());
+        }
+    }
+
+    void Bind() {
+        for (int i = 0; i < kCount; ++i) {
+            auto binding = std::make_shared<Tether::DataBinding::Binding>();
+            const auto object = sources[i]->OwnerRef();
+            binding->SourceEndpoints().push_back(Endpoint(object, "BoundSource"));
+            binding->TargetEndpoints().push_back(Endpoint(object, "BoundTarget"));
+            binding->SetIsActive(true);
+            binding->Update();
+            bindings.push_back(std::move(binding));
+        }
+    }
+
+    void UpdateBindings() {
+        for (const auto& binding : bindings) binding->Update();
+    }
+
+    void ChangeSources() {
+        for (BoundSource* source : sources) ++source->value;
+    }
+
+    engine::Engine engine;
+    std::vector<BoundSource*> sources;
+    std::vector<BoundTarget*> targets;
+    std::vector<std::shared_ptr<Tether::DataBinding::Binding>> bindings;
+};
+
+// The hand-written counterpart: a getter, a setter and the last value per binding.
+struct HandLoop {
+    explicit HandLoop(Scene& scene) : last(kCount, 0) {
+        for (int i = 0; i < kCount; ++i) {
+            BoundSource* source = scene.sources[i];
+            BoundTarget* target = scene.targets[i];
+            getters.emplace_back([source] { return source->value; });
+            setters.emplace_back([target](int v) { target->value = v; });
+        }
+    }
+    std::vector<std::function<int()>> getters;
+    std::vector<std::function<void(int)>> setters;
+    std::vector<int> last;
+};
+
+void BindingIdleSubject(benchmark::State& state) {
+    Scene scene;
+    scene.Bind();
+    for (auto _ : state) scene.UpdateBindings();
+}
+
+void BindingIdleBaseline(benchmark::State& state) {
+    Scene scene;
+    HandLoop loop(scene);
+    for (auto _ : state) {
+        int changed = 0;
+        for (int i = 0; i < kCount; ++i) changed += loop.getters[i]() != loop.last[i];
+        benchmark::DoNotOptimize(changed);
+    }
+}
+
+void BindingChangeSubject(benchmark::State& state) {
+    Scene scene;
+    scene.Bind();
+    for (auto _ : state) {
+        scene.ChangeSources();
+        scene.UpdateBindings();
+    }
+}
+
+void BindingChangeBaseline(benchmark::State& state) {
+    Scene scene;
+    HandLoop loop(scene);
+    for (auto _ : state) {
+        scene.ChangeSources();
+        for (int i = 0; i < kCount; ++i) {
+            const int v = loop.getters[i]();
+            if (v == loop.last[i]) continue;
+            loop.setters[i](v);
+            loop.last[i] = v;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void BindingIdleAllocations(benchmark::State& state) {
+    Scene scene;
+    scene.Bind();
+    scene.UpdateBindings();
+    const std::size_t before = bench::AllocationCount();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        scene.UpdateBindings();
+        ++frames;
+    }
+    state.counters["count"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+
+struct InsertCounter {
+    int calls = 0;
+    void OnCollectionChanged(engine::Object*, const Tether::Controls::NotifyCollectionChangedEventArgs&) { ++calls; }
+};
+
+void CollectionInsertSubject(benchmark::State& state) {
+    InsertCounter counter;
+    for (auto _ : state) {
+        Tether::Controls::ObservableCollection<int> collection;
+        collection.CollectionChanged.Add(&counter, &InsertCounter::OnCollectionChanged);
+        for (int i = 0; i < kCount; ++i) collection.Add(i);
+        benchmark::DoNotOptimize(counter.calls);
+    }
+}
+
+void CollectionInsertBaseline(benchmark::State& state) {
+    int calls = 0;
+    const std::function<void(int)> callback = [&calls](int) { ++calls; };
+    for (auto _ : state) {
+        std::vector<int> items;
+        for (int i = 0; i < kCount; ++i) {
+            items.push_back(i);
+            callback(static_cast<int>(items.size()) - 1);
+        }
+        benchmark::DoNotOptimize(items.data());
+        benchmark::DoNotOptimize(calls);
+    }
+}
+
+}  // namespace
+
+DROPSTEP_REFLECT_CLASS(BoundSource, "Bench.BoundSource", engine::Component) {
+    type.Field<&BoundSource::value>("value");
+}
+DROPSTEP_REFLECT_CLASS(BoundTarget, "Bench.BoundTarget", engine::Component) {
+    type.Field<&BoundTarget::value>("value");
+}
+
+BENCHMARK(BindingIdleSubject)->Name("binding_idle/subject");
+BENCHMARK(BindingIdleBaseline)->Name("binding_idle/baseline");
+BENCHMARK(BindingChangeSubject)->Name("binding_change/subject");
+BENCHMARK(BindingChangeBaseline)->Name("binding_change/baseline");
+BENCHMARK(CollectionInsertSubject)->Name("collection_insert/subject");
+BENCHMARK(CollectionInsertBaseline)->Name("collection_insert/baseline");
+BENCHMARK(BindingIdleAllocations)->Name("binding_idle_allocs/subject");
