@@ -21,17 +21,20 @@ bool IsAssetType(const reflect::TypeInfo& type) {
 }  // namespace
 
 const reflect::TypeInfo& AssetTypeOf(const Json& document, std::string_view source) {
-    if (!document.is_object()) ThrowFormatError(source, "", "an object with \"type\" and \"fields\"", DescribeJson(document));
+    if (!document.is_object())
+        ThrowFormatError(source, "", "an object with \"type\" and \"fields\"", DescribeJson(document));
     for (const auto& [key, value] : document.items()) {
         if (key == "type" || key == "fields") continue;
         JsonPath path;
         const auto segment = path.Push(key);
-        ThrowFormatError(source, path.Text(), "one of the members type, fields", "the unknown member " + Json(key).dump());
+        ThrowFormatError(source, path.Text(), "one of the members type, fields",
+                         "the unknown member " + Json(key).dump());
     }
     const auto name = document.find("type");
     const std::string expected = "the name of a registered asset type (an engine object that is not a scene object, "
                                  "a component or a template)";
-    if (name == document.end()) ThrowFormatError(source, "", "the member \"type\" (" + expected + ")", "an object without it");
+    if (name == document.end())
+        ThrowFormatError(source, "", "the member \"type\" (" + expected + ")", "an object without it");
     const reflect::TypeInfo* type =
         name->is_string() ? reflect::TypeRegistry::Find(name->get_ref<const std::string&>()) : nullptr;
     if (!type || !IsAssetType(*type)) ThrowFormatError(source, "/type", expected, DescribeJson(*name));

@@ -52,7 +52,8 @@ private:
         std::vector<const Component*> components;
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed()) continue;
-            plan.components.push_back(ComponentPlan{&component->GetType(), component->Enabled(), AddSlot(*component), {}});
+            const std::size_t slot = AddSlot(*component);
+            plan.components.push_back(ComponentPlan{&component->GetType(), component->Enabled(), slot, {}});
             components.push_back(component.get());
         }
         plan_.objects.push_back(std::move(plan));

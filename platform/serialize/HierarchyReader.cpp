@@ -87,7 +87,8 @@ private:
     // Registers the entry's id for the next slot.
     std::size_t ReadId(const Json& entry, const reflect::TypeInfo& type) {
         const auto it = entry.find("id");
-        if (it == entry.end()) FailText("the member \"id\" (a whole number unique in the file)", "an object without it");
+        if (it == entry.end())
+            FailText("the member \"id\" (a whole number unique in the file)", "an object without it");
         const auto segment = path_.Push("id");
         if (!it->is_number_integer()) Fail("a whole number unique in the file", *it);
         const std::size_t slot = plan_.slotIds.size();

@@ -11,13 +11,12 @@ namespace engine {
 
 namespace {
 
-void Place(SceneObject& root, const std::shared_ptr<SceneObject>& owned, const InstancePlacement& placement,
-           Engine& engine) {
-    if (SceneObject* parent = placement.parent.get()) parent->AttachChild(owned, parent->ChildCount());
-    else engine.Scenes().ActiveScene().AddRoot(owned);
-    if (placement.position) root.Transform().SetPosition(*placement.position);
-    if (placement.rotation) root.Transform().SetRotation(*placement.rotation);
-    root.RefreshActiveInHierarchy();
+void Place(const std::shared_ptr<SceneObject>& root, const InstancePlacement& placement, Engine& engine) {
+    if (SceneObject* parent = placement.parent.get()) parent->AttachChild(root, parent->ChildCount());
+    else engine.Scenes().ActiveScene().AddRoot(root);
+    if (placement.position) root->Transform().SetPosition(*placement.position);
+    if (placement.rotation) root->Transform().SetRotation(*placement.rotation);
+    root->RefreshActiveInHierarchy();
 }
 
 Ref<SceneObject> InstantiateTemplate(const Ref<ObjectTemplate>& original, InstancePlacement placement) {
@@ -44,9 +43,9 @@ BuiltHierarchy InstantiatePlan(const Hierarchy& plan, const InstancePlacement& p
     BuiltHierarchy built;
     try {
         built = BuildHierarchy(plan);
-        SceneObject& root = *built.roots.front();
-        if (placement.cloneName) root.SetName(root.Name() + "(Clone)");
-        Place(root, built.roots.front(), placement, engine);
+        const std::shared_ptr<SceneObject>& root = built.roots.front();
+        if (placement.cloneName) root->SetName(root->Name() + "(Clone)");
+        Place(root, placement, engine);
         SendAfterLoad(built.loaded);
     } catch (...) {
         engine.EndCreationBatch();

@@ -108,7 +108,8 @@ Node NodeDecoder::DecodePlainObject(const Json& json, const reflect::TypeInfo& d
     const auto typeName = json.find(kTypeKey);
     const reflect::TypeInfo& runtime = typeName == json.end() ? declared : RuntimeType(*typeName, declared, path);
     if (!runtime.HasFactory())
-        FailText(path, "an object whose \"$type\" names a type that can be created", runtime.FullName() + ", which cannot");
+        FailText(path, "an object whose \"$type\" names a type that can be created",
+                 runtime.FullName() + ", which cannot");
     Node node = MakeNode(Node::Kind::Object, &runtime);
     node.members = DecodeFields(json, runtime, path, true);
     return node;
@@ -142,7 +143,8 @@ Node NodeDecoder::DecodeLocal(const Json& id, const reflect::TypeInfo& declared,
     const auto target = scope_.locals->find(id.get<std::int64_t>());
     if (target == scope_.locals->end()) Fail(path, "the id of an object or component of this file", id);
     if (!declared.IsAssignableFrom(*target->second.type))
-        FailText(path, "a reference to " + declared.FullName(), "id " + id.dump() + ", a " + target->second.type->FullName());
+        FailText(path, "a reference to " + declared.FullName(),
+                 "id " + id.dump() + ", a " + target->second.type->FullName());
     Node node = MakeNode(Node::Kind::LocalRef, target->second.type);
     node.slot = target->second.slot;
     return node;

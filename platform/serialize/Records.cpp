@@ -29,7 +29,8 @@ std::string ToJson(const void* instance, const reflect::TypeInfo& type) {
 void FromJson(std::string_view text, void* instance, const reflect::TypeInfo& type, std::string_view source) {
     const Json json = ParseJson(text, source);
     JsonPath path;
-    const auto members = NodeDecoder(DecodeScope{source, false, nullptr, AssetDatabase::TryCurrent()}).DecodeMembers(json, type, path);
+    const NodeDecoder decoder(DecodeScope{source, false, nullptr, AssetDatabase::TryCurrent()});
+    const auto members = decoder.DecodeMembers(json, type, path);
     std::vector<std::shared_ptr<Object>> loaded;
     NodeApplier(std::span<const std::shared_ptr<Object>>(), loaded).ApplyMembers(members, instance);
     // The target is the caller's; it is named here without taking a share of it.

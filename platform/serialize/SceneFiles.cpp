@@ -21,7 +21,8 @@ namespace {
 
 std::string FileText(const Json& document) { return PrettyJson(document) + "\n"; }
 
-std::string WriteHierarchyText(std::span<const SceneObject* const> roots, const FileIds* keep, std::string_view source) {
+std::string WriteHierarchyText(std::span<const SceneObject* const> roots, const FileIds* keep,
+                               std::string_view source) {
     return FileText(WriteHierarchy(CaptureHierarchy(roots, keep), source, AssetDatabase::TryCurrent()));
 }
 
