@@ -41,7 +41,7 @@ const char* CommandLine::Usage() {
     return "usage: dropstep [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seed S]\n"
            "  --data-dir DIR  keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                  else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
-           "  --scene NAME    the scene to open (default: Example)\n"
+           "  --scene NAME    the scene to open (default: GameplayScene)\n"
            "  --frames N      frames of 1/60 s to run headless (default: 180)\n"
            "  --seed S        the random seed\n";
 }

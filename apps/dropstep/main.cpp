@@ -2,6 +2,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "apps/dropstep/Autoplay.h"
 #include "apps/dropstep/CommandLine.h"
 #include "apps/dropstep/HeadlessRun.h"
 #include "platform/core/Engine.h"
@@ -20,19 +21,17 @@ void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
 
 int main(int argc, char** argv) {
     CommandLine options;
+    std::optional<AutoplayOptions> autoplay;
     try {
         options = CommandLine::Parse(argc, argv);
+        autoplay = AutoplayOptions::FromArguments(options.rest);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Usage();
+        std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Usage() << AutoplayOptions::Usage();
         return 2;
     }
     if (options.help) {
-        std::cout << CommandLine::Usage();
+        std::cout << CommandLine::Usage() << AutoplayOptions::Usage();
         return 0;
-    }
-    if (!options.rest.empty()) {
-        std::cerr << "dropstep: unknown option '" << options.rest.front() << "'\n" << CommandLine::Usage();
-        return 2;
     }
 
     engine::Engine::Options settings;
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
     OpenPreferences(engine, options);
-    const int status = RunHeadless(engine, options, std::cout);
+    const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     return status;
 }

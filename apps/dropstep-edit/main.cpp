@@ -1,0 +1,48 @@
+// dropstep-edit: authoring commands on scene and template files, and level validation.
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+#include "apps/dropstep-edit/EditOptions.h"
+#include "apps/dropstep-edit/RunCommand.h"
+#include "apps/dropstep-edit/ValidateCommand.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/serialize/AssetDatabase.h"
+
+namespace {
+
+int Dispatch(const EditOptions& options) {
+    engine::Engine::Options settings;
+    if (options.seed) settings.seed = *options.seed;
+    engine::Engine engine(settings);
+    if (options.assets) engine::AssetDatabase::Current().SetRoot(*options.assets);
+    if (options.command == EditOptions::Command::Validate) return ValidateLevels(options, std::cout);
+
+    const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
+    engine::Prefs::OpenDefault(dataDir);
+    const int status = RunAuthoringCommand(engine, options, std::cout);
+    return engine::Prefs::Flush() ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EditOptions options;
+    try {
+        options = EditOptions::Parse(argc, argv);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "dropstep-edit: " << e.what() << "\n" << EditOptions::Usage();
+        return 2;
+    }
+    if (options.command == EditOptions::Command::Help) {
+        std::cout << EditOptions::Usage();
+        return 0;
+    }
+    try {
+        return Dispatch(options);
+    } catch (const std::exception& e) {
+        std::cerr << "dropstep-edit: " << e.what() << "\n";
+        return 1;
+    }
+}

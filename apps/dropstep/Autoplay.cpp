@@ -1,0 +1,83 @@
+#include "apps/dropstep/Autoplay.h"
+
+#include <charconv>
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
+#include "gameplay/LevelManager.h"
+#include "gameplay/bot/LevelRunner.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+constexpr const char* kScene = "GameplayScene";
+
+int ParseCount(std::string_view option, std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1)
+        throw std::invalid_argument(std::string(option) + " expects a whole number of at least 1, got '" +
+                                    std::string(text) + "'");
+    return value;
+}
+
+// Plays one level to the result the run wants and prints its line; false when it ended
+// otherwise.
+bool PlayOne(LevelRunner& runner, bool toWin, std::ostream& out) {
+    const LevelRunResult result = runner.Play(toWin);
+    out << LevelRunner::Describe(result) << "\n";
+    return result.won == toWin;
+}
+
+}  // namespace
+
+std::optional<AutoplayOptions> AutoplayOptions::FromArguments(const std::vector<std::string>& arguments) {
+    AutoplayOptions options;
+    bool autoplay = false;
+    std::string needsAutoplay;  // the first option that only means something with --autoplay
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument(arg + " expects a value");
+            return arguments[++i];
+        };
+        if (arg == "--autoplay") {
+            autoplay = true;
+            continue;
+        }
+        if (arg == "--levels") options.levels = ParseCount(arg, value());
+        else if (arg == "--lose-at") options.loseAt = ParseCount(arg, value());
+        else throw std::invalid_argument("unknown option '" + arg + "'");
+        if (needsAutoplay.empty()) needsAutoplay = arg;
+    }
+    if (!autoplay && !needsAutoplay.empty()) throw std::invalid_argument(needsAutoplay + " needs --autoplay");
+    return autoplay ? std::optional(options) : std::nullopt;
+}
+
+const char* AutoplayOptions::Usage() {
+    return "       dropstep --headless --autoplay [--levels N] [--lose-at K] [--seed S] [--data-dir DIR]\n"
+           "  --autoplay      a bot plays the gameplay scene from the stored level on, one line per level\n"
+           "  --levels N      levels to win (default: the length of the level list)\n"
+           "  --lose-at K     lose the first attempt at level K on purpose, then retry it\n";
+}
+
+int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ostream& out) {
+    try {
+        engine.Scenes().LoadScene(kScene);
+        engine.Step(LevelRunner::kFrameSeconds);
+        LevelRunner runner(engine);
+        const int levels = options.levels.value_or(static_cast<int>(LevelManager::Required().LevelsSO->Levels.size()));
+        int won = 0;
+        for (int played = 0; played < levels; ++played) {
+            if (options.loseAt == LevelManager::Required().LevelNumber() && !PlayOne(runner, false, out)) return 1;
+            if (!PlayOne(runner, true, out)) return 1;
+            ++won;
+        }
+        out << "autoplay: won " << won << " of " << levels << " levels\n";
+        return 0;
+    } catch (const std::exception& e) {
+        out << "autoplay: " << e.what() << "\n";
+        return 1;
+    }
+}
