@@ -89,6 +89,14 @@ std::string ArgumentError(const MethodInfo& method, std::size_t given);
 
 }  // namespace detail
 
+// One distinct address per member pointer, so a registered member can be found again from
+// the C++ member it was made of.
+template <auto M>
+const void* MemberKey() {
+    static const char tag = 0;
+    return &tag;
+}
+
 template <class C>
 class ClassBuilder {
 public:
@@ -104,6 +112,7 @@ public:
         field.address = [](void* instance) -> void* { return &(detail::Cast<C>(instance)->*M); };
         field.read = [](void* instance, Value& out) { ValueTraits<Member>::Store(detail::Cast<C>(instance)->*M, out); };
         field.ops = detail::MakeOps<Member>();
+        field.member = MemberKey<M>();
         info_.AddField(std::move(field));
         return *this;
     }
@@ -120,6 +129,7 @@ public:
         if constexpr (!std::is_null_pointer_v<decltype(Getter)>) {
             using T = typename detail::GetterTraits<decltype(Getter)>::Type;
             property.type = &TypeOf<T>();
+            property.member = MemberKey<Getter>();
             property.read = [](void* instance, Value& out) {
                 ValueTraits<T>::Store((detail::Cast<C>(instance)->*Getter)(), out);
             };

@@ -43,6 +43,8 @@ struct FieldInfo {
     std::string name;
     const TypeInfo* type = nullptr;
     std::uint8_t flags = kPublic | kPersisted;
+    // The identity of the C++ member it was registered from (MemberKey<&C::m>()).
+    const void* member = nullptr;
     void* (*address)(void* instance) = nullptr;
     void (*read)(void* instance, Value& out) = nullptr;
     ValueOps ops;  // on the field's storage (a shared reference and a Ref differ)
@@ -58,6 +60,8 @@ struct FieldInfo {
 struct PropertyInfo {
     std::string name;
     const TypeInfo* type = nullptr;
+    // The identity of the getter it was registered from (MemberKey<&C::Getter>()); none when write-only.
+    const void* member = nullptr;
     void (*read)(void* instance, Value& out) = nullptr;         // none: write-only
     bool (*write)(void* instance, const Value& value) = nullptr;  // none: read-only
 
