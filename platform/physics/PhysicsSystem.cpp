@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -54,6 +55,7 @@ void PhysicsSystem::Add(Collider& collider) {
     const std::size_t slot = entries_.size();
     Entry& entry = entries_.emplace_back();
     entry.collider = &collider;
+    entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
     entry.dynamic = HasBody(collider.Owner());
     entry.pending = true;
@@ -117,24 +119,36 @@ void PhysicsSystem::MarkDynamic(const SceneObject& object, bool dynamic) {
 
 // Keeping the grid up to date.
 
-void PhysicsSystem::CapturePose(const SceneObject& object, std::vector<float>& out) {
-    out.clear();
-    for (const SceneObject* o = &object; o; o = o->ParentObject()) {
+bool PhysicsSystem::PoseUnchanged(const SceneObject& object, const Pose& pose) {
+    std::size_t level = 0;
+    for (const SceneObject* o = &object; o; o = o->ParentObject(), ++level) {
+        if (level == pose.count || level == kPoseLevels) return false;
         const engine::Transform& t = o->Transform();
-        const Vector3 p = t.LocalPosition(), s = t.LocalScale();
-        const Quaternion r = t.LocalRotation();
-        out.insert(out.end(), {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z});
+        const LocalPose now{o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+        // Compared bit for bit: any write that changes a value counts, and is cheap to see.
+        if (std::memcmp(&now, &pose.levels[level], sizeof now) != 0) return false;
+    }
+    return level == pose.count;
+}
+
+void PhysicsSystem::CapturePose(const SceneObject& object, Pose& out) {
+    out.count = 0;
+    for (const SceneObject* o = &object; o; o = o->ParentObject()) {
+        if (out.count == kPoseLevels) {
+            out.count = kPoseLevels + 1;
+            return;
+        }
+        const engine::Transform& t = o->Transform();
+        out.levels[out.count++] = {o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
     }
 }
 
 void PhysicsSystem::Refresh(std::size_t slot, bool force) {
     Entry& entry = entries_[slot];
-    const SceneObject& owner = entry.collider->Owner();
-    entry.layer = owner.Layer();
+    entry.layer = entry.owner->Layer();
+    if (!force && PoseUnchanged(*entry.owner, entry.pose)) return;
     entry.trigger = entry.collider->IsTrigger();
-    CapturePose(owner, scratchPose_);
-    if (!force && scratchPose_ == entry.pose) return;
-    entry.pose.swap(scratchPose_);
+    CapturePose(*entry.owner, entry.pose);
     entry.shape = entry.collider->WorldShape();
     const SpatialGrid::CellRange cells = grid_.RangeOf(entry.shape.WorldBounds());
     grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);

@@ -2,6 +2,7 @@
 // The physics of one engine: the registered colliders in a spatial grid, the rigid bodies,
 // raycasts and trigger contacts. At every fixed step: rigid bodies move, every collider's
 // registration follows its transform, then trigger contacts that started are delivered.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,21 +54,43 @@ public:
     void Forget(Rigidbody& body);
 
 private:
-    // What the physics knows of one registered collider; its slot is its grid item.
-    struct Entry {
-        Collider* collider = nullptr;
-        std::uint64_t id = 0;
-        int layer = 0;            // the object's layer at the last refresh
-        bool trigger = false;
-        ColliderShape shape;
-        SpatialGrid::CellRange cells;
-        std::vector<float> pose;  // the local placements up the hierarchy at the last sync
-        bool dynamic = false;     // on a rigid body: brought up to date before every query
-        bool pending = false;     // enabled or reshaped since the last full sync
-        std::uint32_t stamp = 0;  // the last query that visited it
+    // The local placement of one object of a collider's hierarchy, at the last sync.
+    struct LocalPose {
+        const SceneObject* object = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static_assert(sizeof(LocalPose) == sizeof(void*) + 10 * sizeof(float), "compared bytewise: no padding");
+
+    // The placements up a collider's hierarchy at the last sync, kept in place so the check
+    // at every fixed step reads no other memory than the objects themselves. Deeper
+    // hierarchies than this are brought up to date at every step.
+    static constexpr std::size_t kPoseLevels = 4;
+    struct Pose {
+        std::array<LocalPose, kPoseLevels> levels;
+        std::uint8_t count = 0;  // kPoseLevels + 1: too deep to keep
     };
 
-    static void CapturePose(const SceneObject& object, std::vector<float>& out);
+    // What the physics knows of one registered collider; its slot is its grid item.
+    struct Entry {
+        // What a query reads first, together.
+        Collider* collider = nullptr;
+        const SceneObject* owner = nullptr;
+        std::uint64_t id = 0;
+        std::uint32_t stamp = 0;  // the last query that visited it
+        int layer = 0;            // the object's layer at the last refresh
+        bool trigger = false;
+        bool dynamic = false;     // on a rigid body: brought up to date before every query
+        bool pending = false;     // enabled or reshaped since the last full sync
+        ColliderShape shape;
+        // What the syncs read.
+        SpatialGrid::CellRange cells;
+        Pose pose;                // the collider's object first, then its ancestors
+    };
+
+    static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
+    static void CapturePose(const SceneObject& object, Pose& out);
     void Refresh(std::size_t slot, bool force);
     void RefreshBeforeQuery();
     void MarkDynamic(const SceneObject& object, bool dynamic);
@@ -85,7 +108,6 @@ private:
     Vector3 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;
     std::uint32_t stamp_ = 0;
-    std::vector<float> scratchPose_;
 };
 
 }  // namespace engine

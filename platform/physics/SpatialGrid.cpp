@@ -11,7 +11,7 @@ constexpr std::int32_t kCellLimit = (1 << 20) - 1;  // cell coordinates fit 21 b
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 std::int32_t CellOf(float coordinate, float cellSize) {
-    const float cell = std::floor(coordinate / cellSize);
+    const float cell = std::floor(coordinate / cellSize + 0.5f);
     if (!(cell > -kCellLimit)) return -kCellLimit;  // also NaN
     return cell < kCellLimit ? static_cast<std::int32_t>(cell) : kCellLimit;
 }
@@ -25,6 +25,8 @@ std::uint64_t SpatialGrid::Key(std::int32_t x, std::int32_t y, std::int32_t z) {
     auto part = [](std::int32_t c) { return static_cast<std::uint64_t>(c + kCellLimit + 1) & 0x1FFFFF; };
     return part(x) << 42 | part(y) << 21 | part(z);
 }
+
+float SpatialGrid::CellLow(std::int32_t cell) const { return (static_cast<float>(cell) - 0.5f) * cellSize_; }
 
 SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
     CellRange range;
@@ -63,7 +65,7 @@ void SpatialGrid::Renumber(Item from, Item to, const CellRange& range) {
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
-        if (auto cell = cells_.find(key); cell != cells_.end()) rename(cell->second);
+        if (cells_.Find(key)) rename(cells_.Get(key));
     });
 }
 
@@ -73,7 +75,7 @@ void SpatialGrid::Insert(Item item, const CellRange& range) {
         oversized_.push_back(item);
         return;
     }
-    ForEachCell(range, [&](std::uint64_t key) { cells_[key].push_back(item); });
+    ForEachCell(range, [&](std::uint64_t key) { cells_.Get(key).push_back(item); });
     if (occupiedStale_) return;
     if (occupied_.Empty()) {
         occupied_ = range;
@@ -92,15 +94,14 @@ void SpatialGrid::Erase(Item item, const CellRange& range) {
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
-        auto cell = cells_.find(key);
-        if (cell == cells_.end()) return;
-        auto& items = cell->second;
+        if (!cells_.Find(key)) return;
+        auto& items = cells_.Get(key);
         if (auto it = std::find(items.begin(), items.end(), item); it != items.end()) {
             *it = items.back();
             items.pop_back();
         }
         if (items.empty()) {
-            cells_.erase(cell);
+            cells_.Erase(key);
             occupiedStale_ = true;
         }
     });
@@ -110,7 +111,7 @@ void SpatialGrid::RefreshOccupiedBounds() const {
     occupiedStale_ = false;
     occupied_ = CellRange{};
     bool first = true;
-    for (const auto& [key, items] : cells_) {
+    cells_.ForEachKey([&](std::uint64_t key) {
         const std::int32_t c[3] = {static_cast<std::int32_t>(key >> 42 & 0x1FFFFF) - kCellLimit - 1,
                                    static_cast<std::int32_t>(key >> 21 & 0x1FFFFF) - kCellLimit - 1,
                                    static_cast<std::int32_t>(key & 0x1FFFFF) - kCellLimit - 1};
@@ -119,14 +120,14 @@ void SpatialGrid::RefreshOccupiedBounds() const {
             occupied_.max[axis] = first ? c[axis] : std::max(occupied_.max[axis], c[axis]);
         }
         first = false;
-    }
+    });
 }
 
 bool SpatialGrid::ClipToOccupied(const Ray& ray, float& enter, float& exit) const {
     if (occupiedStale_) RefreshOccupiedBounds();
     if (occupied_.Empty()) return false;
     for (int axis = 0; axis < 3; ++axis) {
-        const float lo = occupied_.min[axis] * cellSize_, hi = (occupied_.max[axis] + 1) * cellSize_;
+        const float lo = CellLow(occupied_.min[axis]), hi = CellLow(occupied_.max[axis] + 1);
         const float o = Component(ray.origin, axis), d = Component(ray.direction, axis);
         if (d == 0) {
             if (o < lo || o > hi) return false;
@@ -154,13 +155,13 @@ void SpatialGrid::Traverse(const Ray& ray, float maxDistance, Visitor<float> vis
         const float d = Component(ray.direction, axis);
         cell[axis] = std::clamp(CellOf(Component(start, axis), cellSize_), occupied_.min[axis], occupied_.max[axis]);
         step[axis] = d > 0 ? 1 : (d < 0 ? -1 : 0);
-        const float boundary = (cell[axis] + (d > 0 ? 1 : 0)) * cellSize_;
+        const float boundary = CellLow(cell[axis] + (d > 0 ? 1 : 0));
         next[axis] = d == 0 ? kInfinity : (boundary - Component(ray.origin, axis)) / d;
         delta[axis] = d == 0 ? kInfinity : cellSize_ / std::fabs(d);
     }
     while (true) {
-        if (auto found = cells_.find(Key(cell[0], cell[1], cell[2])); found != cells_.end())
-            for (Item item : found->second) best = std::min(best, visit(item));
+        if (const auto* items = cells_.Find(Key(cell[0], cell[1], cell[2])))
+            for (Item item : *items) best = std::min(best, visit(item));
         const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
         if (best <= next[axis] || next[axis] > exit) return;
         cell[axis] += step[axis];
@@ -179,8 +180,8 @@ void SpatialGrid::Query(const Bounds& bounds, Visitor<void> visit) const {
         if (range.max[axis] < range.min[axis]) return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
-        if (auto found = cells_.find(key); found != cells_.end())
-            for (Item item : found->second) visit(item);
+        if (const auto* items = cells_.Find(key))
+            for (Item item : *items) visit(item);
     });
 }
 

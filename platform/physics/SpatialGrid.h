@@ -1,15 +1,16 @@
 #pragma once
 // A uniform grid over world space, hashed by cell coordinates: each occupied cell lists the
-// items whose bounds touch it. A ray walks the cells it crosses in order (3D DDA), so a
+// items whose bounds touch it. Cells are centred on the multiples of the cell size, so a
+// unit cube standing on whole coordinates (as level layouts place them) fits in one cell. A ray walks the cells it crosses in order (3D DDA), so a
 // raycast costs about the number of cells crossed, whatever the number of items. Items that
 // would cover too many cells are kept aside and tested by every query.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/Bounds.h"
+#include "platform/physics/CellTable.h"
 
 namespace engine {
 
@@ -58,12 +59,13 @@ public:
     // Visits the items whose cells touch `bounds` (possibly more than once).
     void Query(const Bounds& bounds, Visitor<void> visit) const;
 
-    std::size_t OccupiedCells() const { return cells_.size(); }
+    std::size_t OccupiedCells() const { return cells_.Size(); }
 
 private:
     static constexpr std::int64_t kMaxCellsPerItem = 4096;
     static std::uint64_t Key(std::int32_t x, std::int32_t y, std::int32_t z);
     static std::int64_t CellCount(const CellRange& range);
+    float CellLow(std::int32_t cell) const;  // where the cell begins along an axis
     void Insert(Item item, const CellRange& range);
     void Erase(Item item, const CellRange& range);
     bool ClipToOccupied(const Ray& ray, float& enter, float& exit) const;
@@ -72,7 +74,7 @@ private:
     static void ForEachCell(const CellRange& range, Visit&& visit);
 
     float cellSize_;
-    std::unordered_map<std::uint64_t, std::vector<Item>> cells_;
+    CellTable cells_;
     std::vector<Item> oversized_;
     mutable CellRange occupied_;   // the cells' extent, refreshed lazily after removals
     mutable bool occupiedStale_ = false;

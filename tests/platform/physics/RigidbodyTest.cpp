@@ -75,3 +75,11 @@ TEST_F(RigidbodyTest, ADisabledBodyStaysPut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, EveryEngineHasItsPhysicsFromTheStart) {
+    EXPECT_EQ(engine->FindSystem<engine::PhysicsSystem>(), &System());
+}
+
+}  // namespace
