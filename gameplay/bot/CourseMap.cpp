@@ -10,9 +10,7 @@
 
 CourseMap CourseMap::Read(const engine::SceneObject& level, engine::Vector3 start, engine::LayerMask mask,
                           float probeDistance) {
-    CourseMap map;
-    map.start_ = start;
-    map.probeDistance_ = probeDistance;
+    CourseMap map(start, probeDistance);
     for (const auto& cube : level.GetComponentsInChildren<CubeBlock>()) {
         auto collider = cube->GetComponent<engine::Collider>();
         if (!collider || !collider->Enabled() || !mask.Contains(collider->Layer())) continue;

@@ -24,6 +24,9 @@ public:
         int jumpDistance = 1;
     };
 
+    // An empty course for a ball starting at `start`, whose probe reaches `probeDistance`.
+    CourseMap(engine::Vector3 start, float probeDistance) : start_(start), probeDistance_(probeDistance) {}
+
     // The cubes on `mask` and the coins under `level`, for a ball starting at `start`.
     static CourseMap Read(const engine::SceneObject& level, engine::Vector3 start, engine::LayerMask mask,
                           float probeDistance);
@@ -46,7 +49,7 @@ private:
     static Column ColumnOf(int x, int z);
 
     engine::Vector3 start_;
-    float probeDistance_ = 10;
+    float probeDistance_;
     std::vector<Cube> cubes_;
     std::vector<engine::Vector3> coins_;
     std::unordered_map<Column, std::vector<std::size_t>> columns_;  // cube indices per unit column

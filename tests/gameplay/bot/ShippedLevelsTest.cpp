@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gameplay/LevelManager.h"
+#include "gameplay/LevelsSO.h"
+#include "gameplay/bot/LevelRunner.h"
+#include "gameplay/bot/LevelValidator.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/sdk/PulseRecorder.h"
+#include "platform/serialize/AssetDatabase.h"
+#include "platform/serialize/FormatErrors.h"
+#include "platform/serialize/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedLevelsTest : public testing_support::EngineTest {
+protected:
+    bool Drawn(const std::string& panel) const {
+        auto root = engine->Scenes().ActiveScene().FindRoot(panel);
+        return root && root->GetComponent<engine::Canvas>()->IsDrawn();
+    }
+    std::vector<LevelCheck> CheckShippedList() {
+        const auto list = engine::AssetDatabase::Current().LoadAs<LevelsSO>("levels/Levels.asset.json");
+        return LevelValidator::CheckList(*list, engine::Resources::Load("GG"));
+    }
+
+    engine::ScopedPrefs prefs;
+    std::shared_ptr<engine::PulseRecorder> pulse = engine::PulseRecorder::Install();
+};
+
+TEST_F(ShippedLevelsTest, TheBotPlaysTheFirstTwoLevelsOfTheGameplaySceneEndToEnd) {
+    engine->Scenes().LoadScene("GameplayScene");
+    engine->Step(LevelRunner::kFrameSeconds);
+    EXPECT_TRUE(Drawn("MenuPanel"));
+    LevelRunner runner(*engine);
+
+    const LevelRunResult first = runner.Play(true);
+    EXPECT_EQ(first.level, 1);
+    EXPECT_TRUE(first.won);
+    EXPECT_EQ(first.coins, first.plannedCoins);
+    EXPECT_TRUE(Drawn("VictoryPanel"));
+    EXPECT_FALSE(Drawn("MenuPanel"));
+
+    const LevelRunResult lost = runner.Play(false);
+    EXPECT_EQ(lost.level, 2);
+    EXPECT_FALSE(lost.won);
+    EXPECT_TRUE(Drawn("GameOverPanel"));
+
+    const LevelRunResult second = runner.Play(true);
+    EXPECT_EQ(second.level, 2);
+    EXPECT_TRUE(second.won);
+    EXPECT_EQ(second.coins, second.plannedCoins);
+    EXPECT_EQ(LevelRunner::Describe(second), "level 2: won, coins " + std::to_string(second.coins) + "/" +
+                                                 std::to_string(second.levelCoins) + ", frames " +
+                                                 std::to_string(second.frames));
+
+    EXPECT_EQ(engine::Prefs::GetInt("LevelNumber", -1), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("LevelIndex", -1), 3);
+    EXPECT_EQ(pulse->EventNames(), (std::vector<std::string>{"Start level", "Win level", "Start level", "Lose level",
+                                                             "Start level", "Win level"}));
+}
+
+TEST_F(ShippedLevelsTest, EveryShippedLevelCanBeWon) {
+    const auto checks = CheckShippedList();
+    ASSERT_GE(checks.size(), 12u);
+    for (const LevelCheck& check : checks) {
+        EXPECT_TRUE(check.Passed()) << LevelValidator::Describe(check);
+        EXPECT_GE(check.stageCount, 1) << check.name;
+        EXPECT_LE(check.stageCount, check.planCoins) << check.name;
+    }
+}
+
+class BrokenCopyTest : public ShippedLevelsTest {
+protected:
+    BrokenCopyTest() {
+        fs::remove_all(copy);
+        fs::copy(DROPSTEP_ASSETS_DIR, copy, fs::copy_options::recursive);
+        engine::AssetDatabase::Current().SetRoot(copy);
+    }
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::stringstream text;
+        text << std::ifstream(copy / file).rdbuf();
+        std::string content = text.str();
+        const auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos);
+        content.replace(at, from.size(), to);
+        std::ofstream(copy / file) << content;
+    }
+
+    const fs::path copy = fs::path(DROPSTEP_TEST_BINARY_DIR) / "broken_assets";
+};
+
+TEST_F(BrokenCopyTest, ALevelWithoutAReachableVictoryFailsByName) {
+    Replace("levels/Level03.template.json", "\"m_cubeType\": \"victory\"", "\"m_cubeType\": \"bomb\"");
+    const auto checks = CheckShippedList();
+    for (const LevelCheck& check : checks) EXPECT_EQ(check.Passed(), check.name != "Level 3") << check.name;
+    EXPECT_EQ(LevelValidator::Describe(checks[2]),
+              "Level 3: FAILED, no victory cube can be reached from the ball's start by hops\n");
+}
+
+TEST_F(BrokenCopyTest, AMalformedLevelFileIsNamedInTheError) {
+    Replace("levels/Level05.template.json", "\"objects\"", "\"object\"");
+    try {
+        CheckShippedList();
+        FAIL() << "the list loaded";
+    } catch (const engine::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("Level05.template.json"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
