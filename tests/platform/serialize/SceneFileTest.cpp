@@ -204,5 +204,19 @@ TEST_F(SceneFiles, AFailureAfterManyGoodObjectsRunsNoHookOfThem) {
     EXPECT_EQ(Active().Name(), "Main");
 }
 
+TEST_F(SceneFiles, AComponentThatFailsToConstructDiscardsTheWholeFileWithoutHooks) {
+    engine::SceneLoader::LoadScene("Main");
+    Events().clear();
+    WriteAsset("scenes/Fragile.scene.json", R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},)"
+                                            R"({"id":3,"parent":1,"components":[{"id":4,"type":"Fragile"}]}]})");
+    Fragile::Failing() = true;
+    EXPECT_THROW(engine::SceneLoader::LoadScene("Fragile"), std::runtime_error);
+    Fragile::Failing() = false;
+    StepFrames(1);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Active().Name(), "Main");
+    EXPECT_EQ(engine->LiveComponents().size(), 2u);
+}
+
 }  // namespace
 }  // namespace serialize_test

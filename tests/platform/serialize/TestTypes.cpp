@@ -1,5 +1,7 @@
 #include "tests/platform/serialize/TestTypes.h"
 
+#include <stdexcept>
+
 namespace serialize_test {
 
 std::vector<std::string>& Events() {
@@ -82,5 +84,16 @@ DROPSTEP_REFLECT_CLASS(Mover, "SerializeTest.Mover", engine::Component) {
 }
 
 void Mover::Awake() { Events().push_back("awake mover " + Name()); }
+
+DROPSTEP_REFLECT_CLASS(Fragile, "SerializeTest.Fragile", engine::Component) {}
+
+Fragile::Fragile() {
+    if (Failing()) throw std::runtime_error("fragile component failed");
+}
+
+bool& Fragile::Failing() {
+    static bool failing = false;
+    return failing;
+}
 
 }  // namespace serialize_test

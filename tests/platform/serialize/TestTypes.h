@@ -126,4 +126,12 @@ public:
     void Awake() override;
 };
 
+// A component whose construction fails while `Failing()` is set.
+class Fragile : public engine::Component {
+    DROPSTEP_OBJECT(Fragile)
+public:
+    Fragile();
+    static bool& Failing();
+};
+
 }  // namespace serialize_test
