@@ -52,12 +52,17 @@ concept HasStaticType = requires { { T::StaticType() } -> std::convertible_to<co
 template <class T>
 const TypeInfo& ListTypeOf();
 
+// Whether values compare by content; a list does when its elements do (the standard
+// library declares == on every vector, whether or not the elements have one).
+template <class T> struct ComparesByContent : std::bool_constant<std::equality_comparable<T>> {};
+template <class T> struct ComparesByContent<std::vector<T>> : ComparesByContent<T> {};
+
 template <class T>
 ValueOps MakeOps() {
     ValueOps ops;
     ops.toValue = [](const void* p, Value& out) { ValueTraits<T>::Store(*static_cast<const T*>(p), out); };
     ops.fromValue = [](void* p, const Value& v) { return ValueTraits<T>::Load(v, *static_cast<T*>(p)); };
-    if constexpr (std::equality_comparable<T>)
+    if constexpr (ComparesByContent<T>::value)
         ops.equals = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
     return ops;
 }

@@ -186,3 +186,28 @@ TEST(ReflectTest, ReadingUnchangedTextIntoAValueDoesNotReallocate) {
 
 }  // namespace
 }  // namespace reflect_tests
+
+namespace reflect_tests {
+namespace {
+
+// A record without an equality of its own, kept in a list: the list type still registers,
+// and two such values compare as different unless they share their box.
+struct Opaque {
+    int a = 0;
+};
+DROPSTEP_DECLARE_TYPE(Opaque);
+DROPSTEP_REFLECT_RECORD(Opaque, "Tests.Opaque") { type.Field<&Opaque::a>("a"); }
+
+TEST(ReflectTest, ListsOfRecordsWithoutEqualityRegister) {
+    const auto& list = TypeOf<std::vector<Opaque>>();
+    EXPECT_TRUE(list.IsGenericList());
+    EXPECT_EQ(list.Ops().equals, nullptr);
+    Value a, b;
+    engine::reflect::ValueTraits<std::vector<Opaque>>::Store({Opaque{}}, a);
+    engine::reflect::ValueTraits<std::vector<Opaque>>::Store({Opaque{}}, b);
+    EXPECT_EQ(a, a);
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace reflect_tests
