@@ -21,8 +21,9 @@ struct CoursePlan {
 
 class CoursePlanner {
 public:
-    // A ball closer than this to a coin's centre at a landing point touches it.
-    static constexpr float kCoinReach = 0.5f;
+    // A coin whose centre lies this close to a landing point is touched when the ball lands
+    // there (coins are placed where the ball stands on a cube).
+    static constexpr float kCoinReach = 0.25f;
 
     explicit CoursePlanner(const CourseMap& map) : map_(map) {}
 
