@@ -53,70 +53,50 @@ TEST_F(PlayerControllerTest, TheBallWaitsForTheFirstTap) {
     EXPECT_FALSE(Collected(start));
 }
 
-TEST_F(PlayerControllerTest, TheFirstTapCollectsTheStartCubeAndHopsRight) {
+TEST_F(PlayerControllerTest, TheFirstTapCollectsTheStartCubeAndStartsTheHops) {
     auto ball = StartOn();
-    auto right = MakeCube(kRight);
-    auto left = MakeCube(kLeft);
     TapFrame();
+    EXPECT_TRUE(ball->IsStarted());
     EXPECT_TRUE(Collected(start));
     EXPECT_EQ(collected, std::vector<int>{1});
-    StepSeconds(kHopTime);
-    EXPECT_TRUE(Collected(right));
-    EXPECT_FALSE(Collected(left));
 }
 
-TEST_F(PlayerControllerTest, ATapInsideTheRedirectWindowTurnsTheHopInFlight) {
-    StartOn();
-    auto right = MakeCube(kRight);
-    auto left = MakeCube(kLeft);
-    TapFrame();
-    TapFrame();
-    StepSeconds(kHopTime);
-    EXPECT_TRUE(Collected(left));
-    EXPECT_FALSE(Collected(right));
-}
+// Taps at frames counted from the first one, and the two landings they lead to.
+struct TapCase {
+    const char* name;
+    std::vector<int> tapFrames;
+    Vector3 first;
+    Vector3 second;
+};
 
-TEST_F(PlayerControllerTest, ASecondTapInTheSameHopOnlyTurnsTheNextHop) {
+class TapPatternTest : public PlayerControllerTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapPatternTest, TapsTurnTheHopInFlightInsideTheWindowAndTheNextHopAfterIt) {
     StartOn();
-    auto left = MakeCube(kLeft);
-    auto leftThenRight = MakeCube(kLeft + kRight);
-    auto leftThenLeft = MakeCube(kLeft + kLeft);
-    TapFrame();
-    TapFrame();  // turns the first hop left
-    TapFrame();  // the hop was turned once already: the next one goes right again
+    // Right then left lands where left then right does.
+    const std::vector<Vector3> cells = {kRight, kLeft, kRight + kRight, kRight + kLeft, kLeft + kLeft};
+    std::vector<engine::Ref<CubeBlock>> cubes;
+    for (const Vector3 cell : cells) cubes.push_back(MakeCube(cell));
+    int frame = 0;
+    for (const int tap : GetParam().tapFrames) {
+        for (; frame < tap; ++frame) StepFrames(1, kFrame);
+        TapFrame();
+        ++frame;
+    }
     StepSeconds(2 * kHopTime);
-    EXPECT_TRUE(Collected(left));
-    EXPECT_TRUE(Collected(leftThenRight));
-    EXPECT_FALSE(Collected(leftThenLeft));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(Collected(cubes[i]), cells[i] == GetParam().first || cells[i] == GetParam().second) << "cube " << i;
 }
 
-TEST_F(PlayerControllerTest, ATapAfterTheWindowKeepsTheHopAndTurnsTheNextOne) {
-    StartOn();
-    auto right = MakeCube(kRight);
-    auto rightThenLeft = MakeCube(kRight + kLeft);
-    auto rightThenRight = MakeCube(kRight + kRight);
-    TapFrame();
-    StepSeconds(0.25);
-    TapFrame();
-    StepSeconds(2 * kHopTime);
-    EXPECT_TRUE(Collected(right));
-    EXPECT_TRUE(Collected(rightThenLeft));
-    EXPECT_FALSE(Collected(rightThenRight));
-}
-
-TEST_F(PlayerControllerTest, TwoTapsAfterTheWindowCancelOut) {
-    StartOn();
-    auto right = MakeCube(kRight);
-    auto rightThenLeft = MakeCube(kRight + kLeft);
-    auto rightThenRight = MakeCube(kRight + kRight);
-    TapFrame();
-    StepSeconds(0.25);
-    TapFrame();
-    TapFrame();
-    StepSeconds(2 * kHopTime);
-    EXPECT_TRUE(Collected(rightThenRight));
-    EXPECT_FALSE(Collected(rightThenLeft));
-}
+// 15 frames are 0.25 s: past the 0.15 s window, inside the 0.4 s hop.
+INSTANTIATE_TEST_SUITE_P(
+    Taps, TapPatternTest,
+    ::testing::Values(TapCase{"FirstTapGoesRight", {0}, kRight, kRight + kRight},
+                      TapCase{"TapInsideTheWindowTurnsTheHop", {0, 1}, kLeft, kLeft + kLeft},
+                      TapCase{"SecondTapInTheSameHopTurnsOnlyTheNext", {0, 1, 2}, kLeft, kLeft + kRight},
+                      TapCase{"TapAfterTheWindowTurnsTheNextHop", {0, 15}, kRight, kRight + kLeft},
+                      TapCase{"TwoTapsAfterTheWindowCancelOut", {0, 15, 16}, kRight, kRight + kRight}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerControllerTest, AJumpCubeOfDistanceTwoLandsTwoDownAndTwoBack) {
     StartOn(CubeType::jump, 2);

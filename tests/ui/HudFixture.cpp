@@ -37,6 +37,20 @@ ProgressBarParts HudTest::MakeProgressBar(const engine::Ref<engine::SceneObject>
     return parts;
 }
 
+// A hidden result panel with its two texts.
+template <class Panel>
+engine::Ref<engine::Canvas> HudTest::MakeResultPanel(const std::string& name, engine::Ref<engine::Text>& level,
+                                                     engine::Ref<engine::Text>& progress) {
+    auto object = MakeObject(name);
+    auto canvas = MakeCanvas(object, false);
+    level = MakeText("Level", object);
+    progress = MakeText("Progress", object);
+    auto panel = object->AddComponent<Panel>();
+    SetField(*panel, "m_levelNumber", level);
+    SetField(*panel, "m_Progress", progress);
+    return canvas;
+}
+
 Hud HudTest::MakeHud(bool withMenu) {
     Hud hud;
     if (withMenu) hud.menu = MakeCanvas(MakeObject("Menu"), true);
@@ -51,21 +65,8 @@ Hud HudTest::MakeHud(bool withMenu) {
     SetField(*panel, "m_scoreText", hud.scoreText);
     SetField(*panel, "m_progressBar", hud.bar.bar);
 
-    auto gameover = MakeObject("GameOverPanel");
-    hud.gameover = MakeCanvas(gameover, false);
-    hud.gameoverLevel = MakeText("Level", gameover);
-    hud.gameoverProgress = MakeText("Progress", gameover);
-    auto lost = gameover->AddComponent<GameOverPanel>();
-    SetField(*lost, "m_levelNumber", hud.gameoverLevel);
-    SetField(*lost, "m_Progress", hud.gameoverProgress);
-
-    auto victory = MakeObject("VictoryPanel");
-    hud.victory = MakeCanvas(victory, false);
-    hud.victoryLevel = MakeText("Level", victory);
-    hud.victoryProgress = MakeText("Progress", victory);
-    auto won = victory->AddComponent<VictoryPanel>();
-    SetField(*won, "m_levelNumber", hud.victoryLevel);
-    SetField(*won, "m_Progress", hud.victoryProgress);
+    hud.gameover = MakeResultPanel<GameOverPanel>("GameOverPanel", hud.gameoverLevel, hud.gameoverProgress);
+    hud.victory = MakeResultPanel<VictoryPanel>("VictoryPanel", hud.victoryLevel, hud.victoryProgress);
 
     hud.manager = MakeObject("UI")->AddComponent<UIManager>();
     SetField(*hud.manager, "_gamePlayPanel", hud.gameplay);

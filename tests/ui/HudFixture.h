@@ -37,6 +37,11 @@ protected:
     ProgressBarParts MakeProgressBar(const engine::Ref<engine::SceneObject>& parent = nullptr);
     // The four panels as a scene authors them: the menu shown, the others hidden.
     Hud MakeHud(bool withMenu = true);
+
+private:
+    template <class Panel>
+    engine::Ref<engine::Canvas> MakeResultPanel(const std::string& name, engine::Ref<engine::Text>& level,
+                                                engine::Ref<engine::Text>& progress);
 };
 
 }  // namespace hud_testing

@@ -24,6 +24,12 @@ protected:
 
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text->GetText(); }
     bool Drawn(const engine::Ref<engine::Canvas>& canvas) const { return canvas->IsDrawn(); }
+    // The heads-up display's level text and the bar's two numbers.
+    void ExpectLevelShown(int level) const {
+        EXPECT_EQ(TextOf(hud.levelText), std::to_string(level));
+        EXPECT_EQ(TextOf(hud.bar.current), std::to_string(level));
+        EXPECT_EQ(TextOf(hud.bar.next), std::to_string(level + 1));
+    }
 
     hud_testing::Hud hud;
     engine::Ref<ScoreManager> score;
@@ -34,9 +40,7 @@ TEST_F(PanelsTest, TheOpenedSceneShowsTheAuthoredPanelAndTheStoredLevelNumber) {
     Open();
     EXPECT_TRUE(Drawn(hud.menu));
     EXPECT_FALSE(Drawn(hud.gameplay));
-    EXPECT_EQ(TextOf(hud.levelText), "5");
-    EXPECT_EQ(TextOf(hud.bar.current), "5");
-    EXPECT_EQ(TextOf(hud.bar.next), "6");
+    ExpectLevelShown(5);
 }
 
 TEST_F(PanelsTest, StartingALevelShowsTheHeadsUpDisplayWithScoreZero) {
@@ -82,9 +86,7 @@ TEST_F(PanelsTest, WinningThreeOfFiveShowsTheWonLevelAndTheCoinsWhileTheHudAlrea
     EXPECT_EQ(TextOf(hud.victoryLevel), "LEVEL 1");
     EXPECT_EQ(TextOf(hud.victoryProgress), "3/5");
     EXPECT_EQ(log->Texts(LogLevel::Error), std::vector<std::string>{"5"});
-    EXPECT_EQ(TextOf(hud.levelText), "2");
-    EXPECT_EQ(TextOf(hud.bar.current), "2");
-    EXPECT_EQ(TextOf(hud.bar.next), "3");
+    ExpectLevelShown(2);
 }
 
 TEST_F(PanelsTest, RetryHidesTheGameOverPanelAndShowsTheHudWithScoreZero) {
