@@ -51,14 +51,14 @@ NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, 
                                                                    std::int32_t startingIndex)
     : action(action) {
     RequireResetAddOrRemove(action);
-    if (action == Kind::Reset) {
-        if (changedItems) Refuse("This constructor can only be used with the Reset action if changedItems is null");
-        if (startingIndex != -1) Refuse("This constructor can only be used with the Reset action if startingIndex is -1");
-        return;
+    if (action != Kind::Reset) {
+        RequirePresent(changedItems, "changedItems");
+        if (startingIndex < -1) Refuse("The value of startingIndex must be -1 or greater.");
     }
-    RequirePresent(changedItems, "changedItems");
-    if (startingIndex < -1) Refuse("The value of startingIndex must be -1 or greater.");
-    InitializeAddOrRemove(ChangedItems::View(std::move(changedItems)), startingIndex);
+    const bool given = changedItems != nullptr;
+    InitializeResetAddOrRemove(given, ChangedItems::View(std::move(changedItems)), startingIndex,
+                               "This constructor can only be used with the Reset action if changedItems is null",
+                               "This constructor can only be used with the Reset action if startingIndex is -1");
 }
 
 NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, DynamicValue changedItem)
@@ -68,12 +68,10 @@ NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, 
                                                                    std::int32_t index)
     : action(action) {
     RequireResetAddOrRemove(action);
-    if (action == Kind::Reset) {
-        if (!changedItem.IsNone()) Refuse("This constructor can only be used with the Reset action if changedItem is null");
-        if (index != -1) Refuse("This constructor can only be used with the Reset action if index is -1");
-        return;
-    }
-    InitializeAddOrRemove(ChangedItems::Single(std::move(changedItem)), index);
+    const bool given = !changedItem.IsNone();
+    InitializeResetAddOrRemove(given, ChangedItems::Single(std::move(changedItem)), index,
+                               "This constructor can only be used with the Reset action if changedItem is null",
+                               "This constructor can only be used with the Reset action if index is -1");
 }
 
 NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, ItemsList newItems, ItemsList oldItems)
@@ -123,6 +121,18 @@ void NotifyCollectionChangedEventArgs::InitializeAdd(ChangedItems&& items, std::
 void NotifyCollectionChangedEventArgs::InitializeRemove(ChangedItems&& items, std::int32_t index) {
     oldItems = std::move(items);
     oldIndex = index;
+}
+
+void NotifyCollectionChangedEventArgs::InitializeResetAddOrRemove(bool itemsGiven, ChangedItems&& items,
+                                                                  std::int32_t index, const char* itemsRule,
+                                                                  const char* indexRule) {
+    if (action != Kind::Reset) {
+        InitializeAddOrRemove(std::move(items), index);
+        return;
+    }
+    // A reset names neither items nor an index.
+    if (itemsGiven) Refuse(itemsRule);
+    if (index != -1) Refuse(indexRule);
 }
 
 void NotifyCollectionChangedEventArgs::InitializeAddOrRemove(ChangedItems&& items, std::int32_t index) {

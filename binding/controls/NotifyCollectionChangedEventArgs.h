@@ -39,6 +39,8 @@ private:
     void InitializeAdd(ChangedItems&& items, std::int32_t index);
     void InitializeRemove(ChangedItems&& items, std::int32_t index);
     void InitializeAddOrRemove(ChangedItems&& items, std::int32_t index);
+    void InitializeResetAddOrRemove(bool itemsGiven, ChangedItems&& items, std::int32_t index, const char* itemsRule,
+                                    const char* indexRule);
     void InitializeMove(ChangedItems&& changedItems, std::int32_t newItemIndex, std::int32_t oldItemIndex);
     void InitializeReplace(ChangedItems&& addedItems, ChangedItems&& removedItems, std::int32_t index);
 

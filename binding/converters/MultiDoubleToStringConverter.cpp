@@ -1,4 +1,4 @@
-#include "binding/converters/MultiDoubleToStringConverter.h"
+#include "binding/converters/Converters.h"
 
 #include "binding/converters/ConverterValues.h"
 #include "platform/reflect/Registration.h"

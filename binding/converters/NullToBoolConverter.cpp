@@ -1,4 +1,4 @@
-#include "binding/converters/NullToBoolConverter.h"
+#include "binding/converters/Converters.h"
 
 #include "platform/core/Errors.h"
 #include "platform/reflect/Registration.h"

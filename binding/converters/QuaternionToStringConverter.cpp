@@ -1,4 +1,4 @@
-#include "binding/converters/QuaternionToStringConverter.h"
+#include "binding/converters/Converters.h"
 
 #include <array>
 

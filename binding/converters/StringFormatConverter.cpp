@@ -1,4 +1,4 @@
-#include "binding/converters/StringFormatConverter.h"
+#include "binding/converters/Converters.h"
 
 #include "binding/converters/CompositeFormat.h"
 #include "binding/converters/ConverterValues.h"

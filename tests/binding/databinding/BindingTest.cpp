@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "binding/converters/IntToStringConverter.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
 using engine::LogLevel;
