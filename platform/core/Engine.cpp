@@ -148,8 +148,19 @@ void Engine::CompactLists() {
     std::erase_if(all_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
+    std::erase_if(moved_, [](const Ref<SceneObject>& o) { return !o; });
     graveyard_.clear();
     listsDirty_ = false;
+}
+
+void Engine::NoteMoved(SceneObject& object) { moved_.push_back(Ref<SceneObject>(&object)); }
+
+std::vector<Ref<SceneObject>> Engine::TakeMovedObjects() {
+    std::vector<Ref<SceneObject>> moved;
+    moved.swap(moved_);
+    for (const auto& o : moved)
+        if (o) o->ClearMoved();
+    return moved;
 }
 
 std::vector<Component*> Engine::LiveComponents() const {

@@ -112,6 +112,11 @@ public:
 
     std::vector<Component*> LiveComponents() const;
 
+    // Objects whose transform changed since the last collection, each once; the whole
+    // subtree of each has moved with it. Taking them starts a new collection.
+    void NoteMoved(SceneObject& object);
+    std::vector<Ref<SceneObject>> TakeMovedObjects();
+
 private:
     static void LogFailure(const char* what);
     void AdvanceTime(double now);
@@ -152,6 +157,7 @@ private:
     std::vector<Component*> batch_;
     std::vector<std::shared_ptr<Component>> graveyard_;
     std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<Ref<SceneObject>> moved_;
     int batchDepth_ = 0;
     bool listsDirty_ = false;
     bool quitRequested_ = false;

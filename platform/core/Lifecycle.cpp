@@ -96,11 +96,15 @@ void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
             return true;
         });
     Remove(objects);
-    // Detaching releases the objects; the roots are held here until the end.
+    // Detaching releases the objects; the roots are held here until the end. Scene roots
+    // are pruned once per scene, so removing a whole scene stays linear.
+    std::vector<Scene*> scenes;
     for (const auto& root : roots) {
         if (SceneObject* parent = root->ParentObject()) parent->DetachChild(*root);
-        else if (Scene* scene = root->OwningScene()) scene->RemoveRoot(*root);
+        else if (Scene* scene = root->OwningScene(); scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
+            scenes.push_back(scene);
     }
+    for (Scene* scene : scenes) scene->RemoveDestroyedRoots();
 }
 
 void Engine::Remove(const std::vector<SceneObject*>& objects) {

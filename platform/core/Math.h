@@ -4,6 +4,8 @@
 
 namespace engine {
 
+namespace reflect { class TypeInfo; }
+
 struct Vector2 {
     float x = 0, y = 0;
     friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -86,6 +88,8 @@ struct ColorBlock {
     float fadeDuration = 0.1f;
     friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
 };
+// A registered value record ("Engine.ColorBlock").
+const reflect::TypeInfo& ReflectType(ColorBlock*);
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

@@ -20,6 +20,14 @@ std::shared_ptr<SceneObject> Scene::RemoveRoot(const SceneObject& object) {
     return removed;
 }
 
+void Scene::RemoveDestroyedRoots() {
+    std::erase_if(roots_, [](const std::shared_ptr<SceneObject>& root) {
+        if (!root->IsDestroyed()) return false;
+        root->SetOwningScene(nullptr);
+        return true;
+    });
+}
+
 std::size_t Scene::RootIndex(const SceneObject& object) const {
     const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
     return static_cast<std::size_t>(it - roots_.begin());

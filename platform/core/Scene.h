@@ -21,6 +21,8 @@ public:
 
     void AddRoot(const std::shared_ptr<SceneObject>& object, std::size_t index = SIZE_MAX);
     std::shared_ptr<SceneObject> RemoveRoot(const SceneObject& object);
+    // Drops every root that has been removed from the engine.
+    void RemoveDestroyedRoots();
     std::size_t RootIndex(const SceneObject& object) const;
     Ref<SceneObject> FindRoot(const std::string& name) const;
 

@@ -76,10 +76,19 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
         transform_.SetLocalScale({safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
     }
     RefreshActiveInHierarchy();
+    NoteMoved();
     if (wasActive == activeInHierarchy_) return;
     if (Engine* engine = Engine::TryCurrent()) {
         if (activeInHierarchy_) engine->OnActivated(*this);
         else engine->OnDeactivated(*this);
+    }
+}
+
+void SceneObject::NoteMoved() {
+    if (moved_ || weak_from_this().expired()) return;
+    if (Engine* engine = Engine::TryCurrent()) {
+        moved_ = true;
+        engine->NoteMoved(*this);
     }
 }
 

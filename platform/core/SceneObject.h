@@ -128,6 +128,10 @@ public:
     void SetOwningScene(Scene* scene) { scene_ = scene; }
     void RefreshActiveInHierarchy();
     void MarkRemoved() { MarkDestroyed(); }
+    // The transform of this object (and so of its subtree) changed: the engine keeps a
+    // list of moved objects for systems that follow placements (physics).
+    void NoteMoved();
+    void ClearMoved() { moved_ = false; }
 
 private:
     static bool IsLive(const Component& c);
@@ -136,6 +140,7 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool moved_ = false;
     int layer_ = 0;
     engine::Transform transform_;
     SceneObject* parent_ = nullptr;

@@ -11,6 +11,8 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
+void Transform::Changed() { owner_.NoteMoved(); }
+
 const Transform* Transform::ParentTransform() const {
     const SceneObject* parent = owner_.ParentObject();
     return parent ? &parent->Transform() : nullptr;
@@ -24,6 +26,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -34,6 +37,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = ParentTransform();
     localRotation_ = parent ? parent->Rotation().Inverse() * world : world;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -48,7 +52,7 @@ void Transform::Translate(Vector3 delta, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * turn;
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
     else SetRotation(turn * Rotation());
 }
 

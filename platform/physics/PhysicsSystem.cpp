@@ -44,8 +44,18 @@ PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
 
 void PhysicsSystem::FixedStep(Engine& engine) {
     IntegrateBodies(static_cast<float>(engine.Time().fixedDeltaTime));
-    SyncTransforms();
+    FollowMovedObjects(engine);
     DeliverTriggerContacts();
+}
+
+void PhysicsSystem::FollowMovedObjects(Engine& engine) {
+    RefreshBeforeQuery();
+    // Only colliders under an object that moved since the last step can have moved.
+    for (const auto& moved : engine.TakeMovedObjects()) {
+        if (!moved) continue;
+        for (const auto& collider : moved->GetComponentsInChildren<Collider>(true))
+            if (collider->Slot() != Collider::kUnregistered) Refresh(collider->Slot(), false);
+    }
 }
 
 // Registration.

@@ -1,7 +1,8 @@
 #pragma once
 // The physics of one engine: the registered colliders in a spatial grid, the rigid bodies,
-// raycasts and trigger contacts. At every fixed step: rigid bodies move, every collider's
-// registration follows its transform, then trigger contacts that started are delivered.
+// raycasts and trigger contacts. At every fixed step: rigid bodies move, the colliders of
+// the objects that moved follow their transforms, then trigger contacts that started are
+// delivered.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,7 @@ public:
     void FixedStep(Engine& engine) override;
 
     bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit);
+    // Brings every collider's registration up to date with its transform.
     void SyncTransforms();
 
     Vector3 Gravity() const { return gravity_; }
@@ -54,6 +56,8 @@ public:
     void Forget(Rigidbody& body);
 
 private:
+    void FollowMovedObjects(Engine& engine);
+
     // The local placement of one object of a collider's hierarchy, at the last sync.
     struct LocalPose {
         const SceneObject* object = nullptr;

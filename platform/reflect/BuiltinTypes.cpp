@@ -1,4 +1,5 @@
 // The built-in types: primitives and the math value kinds.
+#include "platform/reflect/Registration.h"
 #include "platform/reflect/ValueTraits.h"
 
 namespace engine::reflect {
@@ -41,3 +42,17 @@ namespace {
 }  // namespace
 
 }  // namespace engine::reflect
+
+namespace engine {
+
+DROPSTEP_REFLECT_RECORD(ColorBlock, "Engine.ColorBlock") {
+    type.Field<&ColorBlock::normalColor>("normalColor")
+        .Field<&ColorBlock::highlightedColor>("highlightedColor")
+        .Field<&ColorBlock::pressedColor>("pressedColor")
+        .Field<&ColorBlock::selectedColor>("selectedColor")
+        .Field<&ColorBlock::disabledColor>("disabledColor")
+        .Field<&ColorBlock::colorMultiplier>("colorMultiplier")
+        .Field<&ColorBlock::fadeDuration>("fadeDuration");
+}
+
+}  // namespace engine

@@ -87,3 +87,21 @@ TEST_F(TransformTest, APressIsVisibleForExactlyOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransformTest, MovedObjectsAreCollectedOnceUntilTaken) {
+    auto parent = MakeObject("p");
+    auto child = MakeObject("c", parent);
+    engine->TakeMovedObjects();
+    parent->Transform().SetPosition({1, 0, 0});
+    parent->Transform().Translate({1, 0, 0});
+    auto moved = engine->TakeMovedObjects();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], parent);
+    EXPECT_TRUE(engine->TakeMovedObjects().empty());
+    child->SetParent(nullptr);
+    EXPECT_EQ(engine->TakeMovedObjects().size(), 1u);
+}
+
+}  // namespace
