@@ -4,7 +4,6 @@
 // answers the ball's downward probe without the physics, so a planner can try every hop
 // sequence in advance.
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 

@@ -81,6 +81,7 @@ class BrokenCopyTest : public ShippedLevelsTest {
 protected:
     BrokenCopyTest() {
         fs::remove_all(copy);
+        fs::create_directories(copy);
         fs::copy(DROPSTEP_ASSETS_DIR, copy, fs::copy_options::recursive);
         engine::AssetDatabase::Current().SetRoot(copy);
     }
@@ -94,7 +95,9 @@ protected:
         std::ofstream(copy / file) << content;
     }
 
-    const fs::path copy = fs::path(DROPSTEP_TEST_BINARY_DIR) / "broken_assets";
+    // One copy per test: CTest runs the cases side by side.
+    const fs::path copy = fs::path(DROPSTEP_TEST_BINARY_DIR) / "broken_assets" /
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(BrokenCopyTest, ALevelWithoutAReachableVictoryFailsByName) {
