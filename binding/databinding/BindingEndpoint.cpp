@@ -127,7 +127,8 @@ void BindingEndpoint::Update(const List& bindingEndpoints, const DynamicValue& c
     if (!forceUpdate && std::none_of(bindingEndpoints.begin(), bindingEndpoints.end(), changed)) return;
     MemberAccessor* accessor = GetMemberAccessor();
     if (!accessor || bindingEndpoints.empty()) return;
-    accessor->Set(Convert(bindingEndpoints, converter, converterParameter, direction));
+    if (converter.IsNone() && bindingEndpoints.size() == 1) accessor->Set(bindingEndpoints.front()->Value());
+    else accessor->Set(Convert(bindingEndpoints, converter, converterParameter, direction));
 }
 
 DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue& converter,
@@ -135,8 +136,7 @@ DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue&
     // The declared type of the member the first path step names.
     const engine::reflect::TypeInfo* type = _memberAccessor->MemberType();
     const bool toTarget = direction == UpdateDirection::ToTarget;
-    if (converter.IsNone()) {
-        if (endpoints.size() == 1) return endpoints.front()->Value();
+    if (converter.IsNone()) {  // several read endpoints: one alone passes unconverted
         engine::Log::Error("No IMultiValueConverter provided.");
         return {};
     }

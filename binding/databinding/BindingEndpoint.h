@@ -58,6 +58,7 @@ private:
     std::unique_ptr<MemberAccessor> BuildMemberAccessor() const;
     engine::Ref<engine::Component> FindComponent() const;
     bool UsesComponent() const;
+    // The value to write for several read endpoints, or for one through a converter.
     DynamicValue Convert(const List& endpoints, const DynamicValue& converter, const DynamicValue& parameter,
                          UpdateDirection direction) const;
     void Subscribe();

@@ -155,6 +155,11 @@ void MemberAccessor::Set(const DynamicValue& value) {
 void MemberAccessor::SetLocal(const DynamicValue& value) const {
     void* instance = InstanceAddress();
     if (!instance) return;
+    // A value of the field's own type needs no conversion.
+    if (Field && !value.IsNone() && value.Type() == Field->type) {
+        Field->Set(instance, value);
+        return;
+    }
     DynamicValue converted = EnsureTypeConversion(value);
     // The text-input control's text is never set to none.
     if (converted.IsNone() && MemberName() == kTextInputMember && IsTextInput(instance_)) converted = std::string();
