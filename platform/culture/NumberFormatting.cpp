@@ -27,20 +27,20 @@ std::optional<Specifier> ParseSpecifier(std::string_view text) {
     if (text.empty()) return Specifier{};
     const char letter = Upper(text.front());
     if (std::string_view("CDEFGNPRX").find(letter) == std::string_view::npos || text.size() > 3) return std::nullopt;
-    Specifier spec{letter, text.front() != letter, -1};
-    if (text.size() == 1) return spec;
-    spec.precision = 0;
+    Specifier parsed{letter, text.front() != letter, -1};
+    if (text.size() == 1) return parsed;
+    parsed.precision = 0;
     for (const char c : text.substr(1)) {
         if (c < '0' || c > '9') return std::nullopt;
-        spec.precision = spec.precision * 10 + (c - '0');
+        parsed.precision = parsed.precision * 10 + (c - '0');
     }
-    if (spec.precision > MaxPrecision) return std::nullopt;
-    return spec;
+    if (parsed.precision > MaxPrecision) return std::nullopt;
+    return parsed;
 }
 
-int DefaultPrecision(const Specifier& spec, const NumberFormatInfo& info) {
-    if (spec.precision >= 0) return spec.precision;
-    switch (spec.letter) {
+int DefaultPrecision(const Specifier& parsed, const NumberFormatInfo& info) {
+    if (parsed.precision >= 0) return parsed.precision;
+    switch (parsed.letter) {
         case 'C': return info.currencyDecimalDigits;
         case 'P': return info.percentDecimalDigits;
         case 'E': return 6;
@@ -149,13 +149,13 @@ std::string Expand(std::string_view pattern, std::string_view body, std::string_
 }
 
 // Lays out digits already rounded for the specifier.
-std::string Layout(const DecimalDigits& d, bool negative, const Specifier& spec, int precision, int generalDigits,
+std::string Layout(const DecimalDigits& d, bool negative, const Specifier& parsed, int precision, int generalDigits,
                    const NumberFormatInfo& info) {
     const std::string sign = negative ? info.negativeSign : "";
     const Separators plain{info.decimalSeparator, "", nullptr};
     const Separators grouped{info.decimalSeparator, info.groupSeparator, &info.groupSizes};
-    const char exponentSymbol = spec.lowerCase ? 'e' : 'E';
-    switch (spec.letter) {
+    const char exponentSymbol = parsed.lowerCase ? 'e' : 'E';
+    switch (parsed.letter) {
         case 'C': {
             const Separators currency{info.currencyDecimalSeparator, info.currencyGroupSeparator, &info.groupSizes};
             const auto pattern = negative ? PatternAt(NegativeCurrencyPatterns, info.currencyNegativePattern, 0)
@@ -182,49 +182,49 @@ std::string PadLeft(std::string digits, int width) {
     return digits;
 }
 
-std::string Hexadecimal(std::uint64_t bits, const Specifier& spec) {
-    const char* alphabet = spec.lowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
+std::string Hexadecimal(std::uint64_t bits, const Specifier& parsed) {
+    const char* alphabet = parsed.lowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
     std::string out;
     do {
         out.insert(out.begin(), alphabet[bits & 0xF]);
         bits >>= 4;
     } while (bits != 0);
-    return PadLeft(out, spec.precision);
+    return PadLeft(out, parsed.precision);
 }
 
 std::optional<std::string> FormatIntegral(std::int64_t value, std::uint64_t twosComplement, std::string_view specifier,
                                           const Culture& culture) {
-    const auto spec = ParseSpecifier(specifier);
-    if (!spec || spec->letter == 'R') return std::nullopt;
-    if (spec->letter == 'X') return Hexadecimal(twosComplement, *spec);
+    const auto parsed = ParseSpecifier(specifier);
+    if (!parsed || parsed->letter == 'R') return std::nullopt;
+    if (parsed->letter == 'X') return Hexadecimal(twosComplement, *parsed);
     const NumberFormatInfo& info = culture.NumberFormat();
     DecimalDigits d = DecimalDigits::FromInteger(value);
     const bool negative = value < 0;
-    if (spec->letter == 'D') return (negative ? info.negativeSign : "") + PadLeft(d.IsZero() ? "0" : d.digits, spec->precision);
-    const int precision = DefaultPrecision(*spec, info);
+    if (parsed->letter == 'D') return (negative ? info.negativeSign : "") + PadLeft(d.IsZero() ? "0" : d.digits, parsed->precision);
+    const int precision = DefaultPrecision(*parsed, info);
     int generalDigits = static_cast<int>(d.digits.size());
-    if (spec->letter == 'P' && !d.IsZero()) d.scale += 2;
-    if (spec->letter == 'E') d.RoundToSignificant(precision + 1);
-    if (spec->letter == 'G' && spec->precision > 0) {
-        d.RoundToSignificant(spec->precision);
+    if (parsed->letter == 'P' && !d.IsZero()) d.scale += 2;
+    if (parsed->letter == 'E') d.RoundToSignificant(precision + 1);
+    if (parsed->letter == 'G' && parsed->precision > 0) {
+        d.RoundToSignificant(parsed->precision);
         d.TrimTrailingZeros();
-        generalDigits = spec->precision;
+        generalDigits = parsed->precision;
     }
-    return Layout(d, negative, *spec, precision, generalDigits, info);
+    return Layout(d, negative, *parsed, precision, generalDigits, info);
 }
 
 template <typename Floating>
 std::optional<std::string> FormatFloating(Floating value, std::string_view specifier, const Culture& culture) {
-    const auto spec = ParseSpecifier(specifier);
-    if (!spec || spec->letter == 'D' || spec->letter == 'X') return std::nullopt;
+    const auto parsed = ParseSpecifier(specifier);
+    if (!parsed || parsed->letter == 'D' || parsed->letter == 'X') return std::nullopt;
     const NumberFormatInfo& info = culture.NumberFormat();
     if (std::isnan(value)) return info.nanSymbol;
     if (std::isinf(value)) return value > 0 ? info.positiveInfinitySymbol : info.negativeInfinitySymbol;
-    const int precision = DefaultPrecision(*spec, info);
+    const int precision = DefaultPrecision(*parsed, info);
     const double exact = static_cast<double>(value);
     DecimalDigits d;
     int generalDigits = 0;
-    switch (spec->letter) {
+    switch (parsed->letter) {
         case 'E': d = DecimalDigits::Significant(exact, precision + 1); break;
         case 'P':
             d = DecimalDigits::Fractional(exact, precision + 2);
@@ -232,17 +232,17 @@ std::optional<std::string> FormatFloating(Floating value, std::string_view speci
             break;
         case 'C': case 'F': case 'N': d = DecimalDigits::Fractional(exact, precision); break;
         default:
-            if (spec->letter == 'G' && spec->precision > 0) {
-                d = DecimalDigits::Significant(exact, spec->precision);
+            if (parsed->letter == 'G' && parsed->precision > 0) {
+                d = DecimalDigits::Significant(exact, parsed->precision);
                 d.TrimTrailingZeros();
-                generalDigits = spec->precision;
+                generalDigits = parsed->precision;
             } else {
                 d = DecimalDigits::Shortest(value);
                 const int floor = sizeof(Floating) == sizeof(float) ? SingleGeneralDigits : DoubleGeneralDigits;
                 generalDigits = std::max(static_cast<int>(d.digits.size()), floor);
             }
     }
-    return Layout(d, std::signbit(value), *spec, precision, generalDigits, info);
+    return Layout(d, std::signbit(value), *parsed, precision, generalDigits, info);
 }
 
 }  // namespace
