@@ -27,6 +27,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--headless") options.headless = true;
         else if (arg == "--data-dir") options.dataDir = std::string(value());
+        else if (arg == "--log") options.logFile = std::string(value());
         else if (arg == "--scene") options.scene = std::string(value());
         else if (arg == "--frames") options.frames = ParseNumber<int>(arg, value());
         else if (arg == "--seed") options.seed = ParseNumber<std::uint32_t>(arg, value());
@@ -38,9 +39,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: dropstep [--headless] [--data-dir DIR] [--scene NAME] [--frames N] [--seed S]\n"
+    return "usage: dropstep [--headless] [--data-dir DIR] [--log FILE] [--scene NAME] [--frames N] [--seed S]\n"
            "  --data-dir DIR  keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                  else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
+           "  --log FILE      also append the log to FILE\n"
            "  --scene NAME    the scene to open (default: GameplayScene)\n"
            "  --frames N      frames of 1/60 s to run headless (default: 180)\n"
            "  --seed S        the random seed\n";

@@ -1,5 +1,6 @@
 // dropstep: the game. Opens the preference store, runs the chosen scene, flushes at quit.
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/dropstep/Autoplay.h"
@@ -32,6 +33,16 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << CommandLine::Usage() << AutoplayOptions::Usage();
         return 0;
+    }
+
+    std::optional<engine::ScopedLogSink> fileLog;
+    if (options.logFile) {
+        auto sink = std::make_shared<engine::FileLogSink>(*options.logFile);
+        if (!sink->IsOpen()) {
+            std::cerr << "dropstep: cannot write the log file '" << *options.logFile << "'\n";
+            return 2;
+        }
+        fileLog.emplace(sink);
     }
 
     engine::Engine::Options settings;

@@ -82,6 +82,7 @@ void Engine::Step(double dt) {
 }
 
 void Engine::Frame() {
+    time_.inFrame = true;
     AdvanceTime(clock_->Now());
     input_.Sample();
     for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
@@ -96,6 +97,7 @@ void Engine::Frame() {
     CompactLists();
     for (auto& s : systems_) Guarded([&] { s->Render(*this); });
     ++time_.frameCount;
+    time_.inFrame = false;
 }
 
 void Engine::AdvanceTime(double now) {

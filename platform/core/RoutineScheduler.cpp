@@ -98,7 +98,9 @@ void RoutineScheduler::ResumeDue(const FrameTime& time) {
         const Entry entry = entries_[i];
         if (!entry.handle || !entry.owner) continue;
         const RoutineWait& wait = entry.handle.promise().wait;
-        // Waiting for the next frame is by far the most common case; it is always due.
+        // A routine never takes two steps in one frame; waiting for the next frame is by far
+        // the most common case and is due in any later one.
+        if (wait.frame >= time.frameCount) continue;
         if (wait.kind != RoutineWait::Kind::Frame && !IsDue(entry, time)) continue;
         if (Resume(entry) && entries_[i].owner) continue;
         entries_[i].handle.destroy();

@@ -14,7 +14,8 @@ struct FrameTime {
     double fixedTime = 0;
     double timeScale = 1;
     double maximumDeltaTime = 1.0 / 3.0;
-    std::int64_t frameCount = 0;
+    std::int64_t frameCount = 0;  // frames completed; during a frame, that frame's index
+    bool inFrame = false;
     bool inFixedStep = false;
 };
 

@@ -161,3 +161,33 @@ TEST_F(RoutineTest, DelayedCallsByNameRunOnceDueAndCanBeCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts a routine from its every-frame call on the first frame, recording the frames.
+class StartsInUpdate : public engine::Component {
+public:
+    std::vector<std::int64_t>* frames = nullptr;
+    void Update() override {
+        if (started) return;
+        started = true;
+        StartRoutine(Run());
+    }
+    engine::Routine Run() {
+        frames->push_back(engine::Time::FrameCount());
+        co_await engine::NextFrame{};
+        frames->push_back(engine::Time::FrameCount());
+        co_await engine::WaitForSeconds{0};
+        frames->push_back(engine::Time::FrameCount());
+    }
+    bool started = false;
+};
+
+TEST_F(RoutineTest, ARoutineStartedDuringAFrameTakesItsNextStepInTheNextFrame) {
+    std::vector<std::int64_t> frames;
+    MakeObject("starter")->AddComponent<StartsInUpdate>()->frames = &frames;
+    StepFrames(4);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 1, 2}));
+}
+
+}  // namespace
