@@ -24,6 +24,17 @@ void RequireResetAddOrRemove(Kind action) {
     if (!IsResetAddOrRemove(action)) Refuse("This constructor can only be used with the Reset, Add, or Remove actions.");
 }
 
+Kind CheckedResetAddOrRemove(Kind action) {
+    RequireResetAddOrRemove(action);
+    return action;
+}
+
+// A reset names neither items nor an index.
+void RequireBareReset(bool itemsGiven, std::int32_t index, const char* itemsRule, const char* indexRule) {
+    if (itemsGiven) Refuse(itemsRule);
+    if (index != -1) Refuse(indexRule);
+}
+
 void RequireAction(Kind action, Kind expected, const char* text) {
     if (action != expected) Refuse(text);
 }
@@ -64,14 +75,19 @@ NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, 
 NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, DynamicValue changedItem)
     : NotifyCollectionChangedEventArgs(action, std::move(changedItem), -1) {}
 
+// The item goes straight into the one member that names it, so adding or removing a single
+// item moves it once.
 NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, DynamicValue changedItem,
                                                                    std::int32_t index)
-    : action(action) {
-    RequireResetAddOrRemove(action);
-    const bool given = !changedItem.IsNone();
-    InitializeResetAddOrRemove(given, ChangedItems::Single(std::move(changedItem)), index,
-                               "This constructor can only be used with the Reset action if changedItem is null",
-                               "This constructor can only be used with the Reset action if index is -1");
+    : action(CheckedResetAddOrRemove(action)),
+      oldItems(action == Kind::Remove ? ChangedItems::Single(std::move(changedItem)) : ChangedItems()),
+      newItems(action == Kind::Add ? ChangedItems::Single(std::move(changedItem)) : ChangedItems()),
+      oldIndex(action == Kind::Remove ? index : -1),
+      newIndex(action == Kind::Add ? index : -1) {
+    if (action == Kind::Reset)
+        RequireBareReset(!changedItem.IsNone(), index,
+                         "This constructor can only be used with the Reset action if changedItem is null",
+                         "This constructor can only be used with the Reset action if index is -1");
 }
 
 NotifyCollectionChangedEventArgs::NotifyCollectionChangedEventArgs(Kind action, ItemsList newItems, ItemsList oldItems)
@@ -126,13 +142,8 @@ void NotifyCollectionChangedEventArgs::InitializeRemove(ChangedItems&& items, st
 void NotifyCollectionChangedEventArgs::InitializeResetAddOrRemove(bool itemsGiven, ChangedItems&& items,
                                                                   std::int32_t index, const char* itemsRule,
                                                                   const char* indexRule) {
-    if (action != Kind::Reset) {
-        InitializeAddOrRemove(std::move(items), index);
-        return;
-    }
-    // A reset names neither items nor an index.
-    if (itemsGiven) Refuse(itemsRule);
-    if (index != -1) Refuse(indexRule);
+    if (action != Kind::Reset) InitializeAddOrRemove(std::move(items), index);
+    else RequireBareReset(itemsGiven, index, itemsRule, indexRule);
 }
 
 void NotifyCollectionChangedEventArgs::InitializeAddOrRemove(ChangedItems&& items, std::int32_t index) {

@@ -4,12 +4,21 @@
 // added twice is called twice. Subscribing replaces the list atomically (compare-and-swap,
 // retried), so concurrent subscriptions never lose one another; raising calls a snapshot,
 // so a listener may unsubscribe during the raise.
+//
+// Reclaiming replaced lists: the thread that made the event (its home thread) raises with
+// plain loads only, counting its own nested raises; any other thread announces itself in an
+// atomic count while it reads a list. A replaced list is freed only on the home thread,
+// outside any of its raises, and only while no other thread is reading; until then it waits
+// in a retired chain (freed at the latest with the event).
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -56,6 +65,10 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() {
+        delete list_.load(std::memory_order_acquire);
+        FreeChain(retired_.load(std::memory_order_acquire));
+    }
 
     template <class C>
     void Add(C* target, void (C::*member)(Args...)) {
@@ -67,11 +80,11 @@ public:
     }
 
     void Add(const HandlerKey& key, Callback call) {
-        Update([&](List& list) { list.push_back(Handler{key, std::move(call)}); });
+        Update([&](Handlers& list) { list.push_back(Handler{key, std::move(call)}); });
     }
     // Removes the last subscription with this key, if any.
     void Remove(const HandlerKey& key) {
-        Update([&](List& list) {
+        Update([&](Handlers& list) {
             for (auto it = list.rbegin(); it != list.rend(); ++it) {
                 if (it->key == key) {
                     list.erase(std::next(it).base());
@@ -81,37 +94,72 @@ public:
         });
     }
     void Clear() {
-        Update([](List& list) { list.clear(); });
+        Update([](Handlers& list) { list.clear(); });
     }
 
     // One plain load: no list is taken when nobody listens.
     bool HasListeners() const { return count_.load(std::memory_order_acquire) > 0; }
-    std::size_t ListenerCount() const {
-        const auto list = handlers_.load();
-        return list ? list->size() : 0;
-    }
+    std::size_t ListenerCount() const { return static_cast<std::size_t>(count_.load(std::memory_order_acquire)); }
 
     void Raise(Args... args) const {
         if (!HasListeners()) return;
-        const auto list = handlers_.load();
-        if (!list) return;
-        for (const auto& handler : *list) handler.call(args...);
+        const ReadGuard guard(*this);
+        if (const List* list = guard.Snapshot())
+            for (const auto& handler : list->handlers) handler.call(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
 private:
-    using List = std::vector<Handler>;
+    using Handlers = std::vector<Handler>;
+    // An immutable snapshot; `retiredNext` links it into the retired chain once replaced.
+    struct List {
+        Handlers handlers;
+        List* retiredNext = nullptr;
+    };
+
+    // Keeps the snapshot it takes alive until it ends: on the home thread by the nesting
+    // count, elsewhere by the count of reading threads.
+    class ReadGuard {
+    public:
+        explicit ReadGuard(const Event& event) : event_(event), home_(event.OnHomeThread()) {
+            if (home_) ++event_.homeDepth_;
+            else event_.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
+        }
+        ~ReadGuard() {
+            if (!home_) {
+                event_.foreignReaders_.fetch_sub(1, std::memory_order_release);
+            } else if (--event_.homeDepth_ == 0 && event_.retired_.load(std::memory_order_relaxed)) {
+                event_.Reclaim();
+            }
+        }
+        ReadGuard(const ReadGuard&) = delete;
+        ReadGuard& operator=(const ReadGuard&) = delete;
+
+        List* Snapshot() const {
+            return event_.list_.load(home_ ? std::memory_order_acquire : std::memory_order_seq_cst);
+        }
+
+    private:
+        const Event& event_;
+        const bool home_;
+    };
+
+    bool OnHomeThread() const { return std::this_thread::get_id() == home_; }
 
     template <class Edit>
     void Update(Edit edit) {
-        auto current = handlers_.load();
+        const ReadGuard guard(*this);  // the list being copied stays alive
+        List* current = guard.Snapshot();
         while (true) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            edit(*next);
-            const auto delta = static_cast<std::ptrdiff_t>(next->size()) -
-                               static_cast<std::ptrdiff_t>(current ? current->size() : 0);
-            std::shared_ptr<const List> replacement = next->empty() ? nullptr : std::move(next);
-            if (handlers_.compare_exchange_weak(current, replacement)) {
+            auto next = std::make_unique<List>();
+            if (current) next->handlers = current->handlers;
+            edit(next->handlers);
+            const auto delta = static_cast<std::ptrdiff_t>(next->handlers.size()) -
+                               static_cast<std::ptrdiff_t>(current ? current->handlers.size() : 0);
+            List* replacement = next->handlers.empty() ? nullptr : next.get();
+            if (list_.compare_exchange_weak(current, replacement, std::memory_order_seq_cst)) {
+                if (replacement) next.release();  // now owned by list_
+                Retire(current);
                 // Adjusted by the change each replacement made, so concurrent edits add up to
                 // the list's size whatever order they finish in.
                 count_.fetch_add(delta, std::memory_order_acq_rel);
@@ -120,8 +168,40 @@ private:
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers_;
+    void Retire(List* list) const {
+        if (list) PushChain(list, list);
+    }
+    void PushChain(List* first, List* last) const {
+        List* head = retired_.load(std::memory_order_relaxed);
+        do {
+            last->retiredNext = head;
+        } while (!retired_.compare_exchange_weak(head, first, std::memory_order_release, std::memory_order_relaxed));
+    }
+
+    // Home thread, outside its raises: frees the retired lists unless another thread may
+    // still read one (it took it before it was replaced, so before the chain was taken).
+    void Reclaim() const {
+        List* chain = retired_.exchange(nullptr, std::memory_order_seq_cst);
+        if (!chain) return;
+        if (foreignReaders_.load(std::memory_order_seq_cst) == 0) {
+            FreeChain(chain);
+            return;
+        }
+        List* last = chain;
+        while (last->retiredNext) last = last->retiredNext;
+        PushChain(chain, last);
+    }
+    static void FreeChain(List* chain) {
+        while (chain) delete std::exchange(chain, chain->retiredNext);
+    }
+
+    // Owned: the current list, and the replaced ones until they are freed.
+    std::atomic<List*> list_{nullptr};
     std::atomic<std::ptrdiff_t> count_{0};
+    const std::thread::id home_ = std::this_thread::get_id();
+    mutable int homeDepth_ = 0;  // nested raises and edits on the home thread
+    mutable std::atomic<std::int32_t> foreignReaders_{0};
+    mutable std::atomic<List*> retired_{nullptr};
 };
 
 }  // namespace engine
