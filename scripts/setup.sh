@@ -5,8 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev libicu-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  nlohmann-json3-dev libsqlite3-dev libicu-dev
 )
 
 missing=()
