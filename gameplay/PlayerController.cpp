@@ -1,5 +1,7 @@
 #include "gameplay/PlayerController.h"
 
+#include "platform/ui/UIEventSystem.h"
+
 #include "gameplay/CameraMover.h"
 #include "gameplay/CubeBlock.h"
 #include "gameplay/EventManager.h"
@@ -27,6 +29,14 @@ namespace {
 void RaiseOnHub(engine::Event<> EventManager::*event) {
     if (EventManager* hub = EventManager::instance.get()) RaiseIfHeard(hub->*event);
 }
+
+// A press on a UI control (the start, next or retry button) is not also a tap for the ball.
+bool TappedThisFrame() {
+    if (!engine::Input::GetPrimaryPressDown()) return false;
+    const engine::UIEventSystem* ui = engine::UIEventSystem::Current();
+    return !(ui && ui->PressTakenByUI());
+}
+
 }  // namespace
 
 void PlayerController::Start() {
@@ -35,7 +45,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
-    if (engine::Input::GetPrimaryPressDown()) {
+    if (TappedThisFrame()) {
         if (isStarted) ChangeDirection();
         else StartJumping();
     }

@@ -6,6 +6,10 @@
 #include "gameplay/CubeBlock.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
 #include "tests/gameplay/fixtures/GameplayFixture.h"
 
 namespace {
@@ -53,6 +57,28 @@ TEST_F(PlayerControllerTest, TheBallWaitsForTheFirstTap) {
     EXPECT_FALSE(Collected(start));
 }
 
+TEST_F(PlayerControllerTest, APressOnAUIControlIsNotATapForTheBall) {
+    auto ball = StartOn();
+    auto canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto rect = canvas->AddComponent<engine::LayoutRect>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    auto control = engine::SceneObject::Create("Start", canvas);
+    auto controlRect = control->AddComponent<engine::LayoutRect>();
+    controlRect->SetSizeDelta({200, 100});
+    control->AddComponent<engine::Image>();
+    control->AddComponent<engine::Button>();
+    const engine::Vector2 onControl = {controlRect->ScreenRect().x + 10, controlRect->ScreenRect().y + 10};
+    engine->Input().QueuePrimaryPress(onControl);
+    StepFrames(1, kFrame);
+    EXPECT_FALSE(ball->IsStarted());
+    engine->Input().QueuePrimaryRelease();
+    engine->Input().QueuePrimaryPress({1, 1});
+    StepFrames(2, kFrame);
+    EXPECT_TRUE(ball->IsStarted());
+}
+
 TEST_F(PlayerControllerTest, TheFirstTapCollectsTheStartCubeAndStartsTheHops) {
     auto ball = StartOn();
     TapFrame();
@@ -68,6 +94,9 @@ struct TapCase {
     Vector3 first;
     Vector3 second;
 };
+
+// Test names carry the case's name instead of its bytes.
+void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
 
 class TapPatternTest : public PlayerControllerTest, public ::testing::WithParamInterface<TapCase> {};
 
