@@ -29,17 +29,16 @@ bool ObservableValuesEqual(const T& a, const T& b) {
     else return a == b;
 }
 
-// Dynamic values: the kinds bindings poll most are compared in place, the rest by the value's
-// own rules.
+// Dynamic values other than two 32-bit integers: text and floats compared in place, the
+// rest by the value's own rules.
+bool DynamicValuesEqual(const DynamicValue& a, const DynamicValue& b);
+
+// Dynamic values: two integers, the kind bindings poll most, are compared inline.
 inline bool ObservableValuesEqual(const DynamicValue& a, const DynamicValue& b) {
-    if (const auto* x = a.TryGet<std::int32_t>()) {
-        if (const auto* y = b.TryGet<std::int32_t>()) return *x == *y;
-    } else if (const auto* s = a.AsString()) {
-        if (const auto* t = b.AsString()) return *s == *t;
-    } else if (const auto* f = a.TryGet<float>()) {
-        if (const auto* g = b.TryGet<float>()) return ObservableValuesEqual(*f, *g);
-    }
-    return a.Equals(b);
+    const auto* x = a.TryGet<std::int32_t>();
+    const auto* y = b.TryGet<std::int32_t>();
+    if (x && y) return *x == *y;
+    return DynamicValuesEqual(a, b);
 }
 
 template <class T>

@@ -59,40 +59,14 @@ void Binding::SetIsActive(bool active) {
     _forceInitialUpdate = true;
 }
 
-bool Binding::Update(bool forceUpdate) {
-    if (!_isActive) return false;
-    bool result = false;
-    switch (_direction) {
-        case BindingDirections::SourceToTarget:
-            result = UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
-            break;
-        case BindingDirections::TargetToSource:
-            result = UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, forceUpdate, UpdateDirection::ToSource);
-            break;
-        case BindingDirections::Both:
-            // Sources win: the targets are examined only when no source changed, never forced.
-            result = UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
-            if (!result)
-                result = UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false, UpdateDirection::ToSource);
-            break;
-    }
-    _forceInitialUpdate = false;
-    return result;
-}
-
-bool Binding::UpdateBindingEndpoints(const BindingEndpoint::List& readEndpoints,
-                                     const BindingEndpoint::List& writeEndpoints, bool forceUpdate,
-                                     UpdateDirection direction) {
-    bool changed = false;
-    for (const auto& endpoint : readEndpoints) changed |= endpoint->Refresh();
-    if (!changed && !forceUpdate) return false;
+void Binding::WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
+                             bool forceUpdate, UpdateDirection direction) {
     const DynamicValue& converter = Converter();
     if (_converterParameter) parameter_.Assign(_converterParameter->Value());
     else parameter_.Reset();
     for (const auto& endpoint : writeEndpoints)
         endpoint->Update(readEndpoints, converter, parameter_, direction, forceUpdate);
     for (const auto& endpoint : readEndpoints) endpoint->Commit();
-    return changed;
 }
 
 DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName) {

@@ -39,14 +39,41 @@ public:
     void SetIsActive(bool active);
 
     bool Update() { return Update(_forceInitialUpdate); }
-    bool Update(bool forceUpdate);
+    bool Update(bool forceUpdate) {
+        if (!_isActive) return false;
+        const bool result = UpdateInDirection(forceUpdate);
+        _forceInitialUpdate = false;
+        return result;
+    }
 
     void Dispose() override;
     void OnAfterLoad() override;
 
 private:
+    bool UpdateInDirection(bool forceUpdate) {
+        switch (_direction) {
+            case BindingDirections::SourceToTarget:
+                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
+            case BindingDirections::TargetToSource:
+                return UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, forceUpdate, UpdateDirection::ToSource);
+            case BindingDirections::Both:
+                // Sources win: the targets are examined only when no source changed, never forced.
+                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget) ||
+                       UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false, UpdateDirection::ToSource);
+        }
+        return false;
+    }
+    // Refreshes every read endpoint; on a change (or when forced) writes the other side and
+    // commits the read endpoints. The idle path stays inline: one refresh per endpoint.
     bool UpdateBindingEndpoints(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
-                                bool forceUpdate, UpdateDirection direction);
+                                bool forceUpdate, UpdateDirection direction) {
+        bool changed = false;
+        for (const auto& endpoint : readEndpoints) changed |= endpoint->Refresh();
+        if (changed || forceUpdate) WriteAndCommit(readEndpoints, writeEndpoints, forceUpdate, direction);
+        return changed;
+    }
+    void WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
+                        bool forceUpdate, UpdateDirection direction);
     static DynamicValue InstanciateConverter(const std::string& converterTypeName);
     void Subscribe();
     void Unsubscribe();

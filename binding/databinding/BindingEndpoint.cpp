@@ -107,14 +107,9 @@ void BindingEndpoint::DropMemberAccessor() {
     _memberAccessor.reset();
 }
 
-bool BindingEndpoint::Refresh() {
-    if (MemberAccessor* accessor = GetMemberAccessor()) {
-        accessor->Get(refreshed_);
-        SetValue(refreshed_);
-    } else if (UsesComponent() && _object && _object->Value()) {
-        SetValue(DynamicValue(FindComponent().lock()));
-    }
-    return HasChanged();
+void BindingEndpoint::RefreshWithoutAccessor() {
+    if (MemberAccessor* accessor = GetMemberAccessor()) ReadThrough(*accessor);
+    else if (UsesComponent() && _object && _object->Value()) SetValue(DynamicValue(FindComponent().lock()));
 }
 
 void BindingEndpoint::Update(const DynamicValue& value) {

@@ -38,7 +38,12 @@ public:
     void SetPath(std::shared_ptr<Common::ObservableString> path) { _path = std::move(path); }
 
     // Re-reads the bound member into Value; true when the endpoint differs from its last commit.
-    bool Refresh();
+    // With its accessor built this is one read through the chain and one comparison.
+    bool Refresh() {
+        if (MemberAccessor* accessor = _memberAccessor.get()) ReadThrough(*accessor);
+        else RefreshWithoutAccessor();
+        return HasChanged();
+    }
     // Writes a value into the bound member, converted towards its declared type.
     void Update(const DynamicValue& value);
     // Writes the read endpoints' values into this endpoint's member through the converter,
@@ -56,6 +61,12 @@ private:
         return _memberAccessor.get();
     }
     std::unique_ptr<MemberAccessor> BuildMemberAccessor() const;
+    void ReadThrough(MemberAccessor& accessor) {
+        accessor.Get(refreshed_);
+        SetValue(refreshed_);
+    }
+    // Builds the accessor on demand; without one, an endpoint on a component stands for it.
+    void RefreshWithoutAccessor();
     engine::Ref<engine::Component> FindComponent() const;
     bool UsesComponent() const;
     // The value to write for several read endpoints, or for one through a converter.

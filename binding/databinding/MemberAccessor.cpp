@@ -76,8 +76,7 @@ void MemberAccessor::ChangeInstance(const DynamicValue& instance) {
     Unsubscribe();
     instance_ = instance;
     if (instance_.IsNone()) {
-        Property = nullptr;
-        Field = nullptr;
+        Forget();
         if (Next) Next->ChangeInstance(DynamicValue());
         return;
     }
@@ -93,6 +92,7 @@ void MemberAccessor::ChangeInstance(const DynamicValue& instance) {
 void MemberAccessor::Resolve(const TypeInfo& type) {
     Field = type.FindPublicFieldIgnoreCase(MemberName());
     Property = Field ? nullptr : type.FindPropertyIgnoreCase(MemberName());
+    read_ = Field ? Field->read : Property ? Property->read : nullptr;
     if (!Field && !Property)
         engine::Log::Warning("Unable to find member named '" + std::string(MemberName()) + "' on '" +
                              type.FullName() + "'.");
@@ -136,14 +136,9 @@ void MemberAccessor::GetThroughChain(DynamicValue& out) {
 }
 
 void MemberAccessor::GetUnusual(void* instance, DynamicValue& out) const {
-    if (!instance) {
-        out.Reset();
-    } else if (Property && Property->CanRead()) {
-        Property->Get(instance, out);
-    } else {
-        if (Property) engine::Log::Warning("Property '" + Property->name + "' does not have read access.");
-        out.Reset();
-    }
+    // A resolved property without a read operation.
+    if (instance && Property) engine::Log::Warning("Property '" + Property->name + "' does not have read access.");
+    out.Reset();
 }
 
 void MemberAccessor::Set(const DynamicValue& value) {
@@ -197,6 +192,11 @@ void MemberAccessor::Dispose() {
         Next.reset();
     }
     instance_.Reset();
+    Forget();
+}
+
+void MemberAccessor::Forget() {
+    read_ = nullptr;
     Property = nullptr;
     Field = nullptr;
 }

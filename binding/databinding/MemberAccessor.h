@@ -53,13 +53,16 @@ private:
     void GetThroughChain(DynamicValue& out);
     void GetLocal(DynamicValue& out) const {
         void* instance = InstanceAddress();
-        if (instance && Field) Field->Get(instance, out);
+        if (instance && read_) read_(instance, out);
         else GetUnusual(instance, out);
     }
+    // A read without an instance or without a readable member.
     void GetUnusual(void* instance, DynamicValue& out) const;
     void SetLocal(const DynamicValue& value) const;
     DynamicValue EnsureTypeConversion(const DynamicValue& value) const;
     void Resolve(const engine::reflect::TypeInfo& type);
+    // No member resolved.
+    void Forget();
     void Subscribe();
     void Unsubscribe();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
@@ -70,7 +73,9 @@ private:
     }
     void* RecordAddress() const;
 
-    // What a read touches comes first.
+    // What a read touches comes first: the resolved member's read operation (none when no
+    // member is resolved or the property cannot be read), then the member itself.
+    void (*read_)(void* instance, DynamicValue& out) = nullptr;
     const engine::reflect::FieldInfo* Field = nullptr;
     const engine::reflect::PropertyInfo* Property = nullptr;
     std::unique_ptr<MemberAccessor> Next;

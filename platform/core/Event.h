@@ -6,7 +6,7 @@
 // so a listener may unsubscribe during the raise.
 //
 // Reclaiming replaced lists: the thread that made the event (its home thread) raises with
-// plain loads only, counting its own nested raises; any other thread announces itself in an
+// plain loads only, chaining its own nested raises; any other thread announces itself in an
 // atomic count while it reads a list. A replaced list is freed only on the home thread,
 // outside any of its raises, and only while no other thread is reading; until then it waits
 // in a retired chain (freed at the latest with the event).
@@ -65,9 +65,22 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    // A raise in progress on the home thread (a listener ended the event's owner) keeps
+    // calling its snapshot: the outermost such raise frees the lists when it ends.
     ~Event() {
-        delete list_.load(std::memory_order_acquire);
-        FreeChain(retired_.load(std::memory_order_acquire));
+        List* lists = retired_.load(std::memory_order_acquire);
+        if (List* current = list_.load(std::memory_order_acquire)) {
+            current->retiredNext = lists;
+            lists = current;
+        }
+        if (!innermost_) {
+            FreeChain(lists);
+            return;
+        }
+        ReadGuard* guard = innermost_;
+        for (; guard->outer_; guard = guard->outer_) guard->event_ = nullptr;
+        guard->event_ = nullptr;
+        guard->orphans_ = lists;
     }
 
     template <class C>
@@ -103,7 +116,7 @@ public:
 
     void Raise(Args... args) const {
         if (!HasListeners()) return;
-        const ReadGuard guard(*this);
+        ReadGuard guard(*this);
         if (const List* list = guard.Snapshot())
             for (const auto& handler : list->handlers) handler.call(args...);
     }
@@ -117,38 +130,43 @@ private:
         List* retiredNext = nullptr;
     };
 
-    // Keeps the snapshot it takes alive until it ends: on the home thread by the nesting
-    // count, elsewhere by the count of reading threads.
+    // Keeps the snapshot it takes alive until it ends: on the home thread by the chain of
+    // nested guards, elsewhere by the count of reading threads.
     class ReadGuard {
     public:
-        explicit ReadGuard(const Event& event) : event_(event), home_(event.OnHomeThread()) {
-            if (home_) ++event_.homeDepth_;
-            else event_.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
+        explicit ReadGuard(const Event& event) : event_(&event), home_(event.OnHomeThread()) {
+            if (home_) outer_ = std::exchange(event.innermost_, this);
+            else event.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
         }
         ~ReadGuard() {
             if (!home_) {
-                event_.foreignReaders_.fetch_sub(1, std::memory_order_release);
-            } else if (--event_.homeDepth_ == 0 && event_.retired_.load(std::memory_order_relaxed)) {
-                event_.Reclaim();
+                event_->foreignReaders_.fetch_sub(1, std::memory_order_release);
+            } else if (!event_) {
+                FreeChain(orphans_);  // the event ended during this raise
+            } else if (!(event_->innermost_ = outer_) && event_->retired_.load(std::memory_order_relaxed)) {
+                event_->Reclaim();
             }
         }
         ReadGuard(const ReadGuard&) = delete;
         ReadGuard& operator=(const ReadGuard&) = delete;
 
         List* Snapshot() const {
-            return event_.list_.load(home_ ? std::memory_order_acquire : std::memory_order_seq_cst);
+            return event_->list_.load(home_ ? std::memory_order_acquire : std::memory_order_seq_cst);
         }
 
     private:
-        const Event& event_;
+        friend class Event;
+        const Event* event_;  // none once the event ended
         const bool home_;
+        ReadGuard* outer_ = nullptr;
+        List* orphans_ = nullptr;  // owned once the event ended
     };
 
     bool OnHomeThread() const { return std::this_thread::get_id() == home_; }
 
     template <class Edit>
     void Update(Edit edit) {
-        const ReadGuard guard(*this);  // the list being copied stays alive
+        ReadGuard guard(*this);  // the list being copied stays alive
         List* current = guard.Snapshot();
         while (true) {
             auto next = std::make_unique<List>();
@@ -195,11 +213,11 @@ private:
         while (chain) delete std::exchange(chain, chain->retiredNext);
     }
 
+    std::atomic<std::ptrdiff_t> count_{0};
     // Owned: the current list, and the replaced ones until they are freed.
     std::atomic<List*> list_{nullptr};
-    std::atomic<std::ptrdiff_t> count_{0};
     const std::thread::id home_ = std::this_thread::get_id();
-    mutable int homeDepth_ = 0;  // nested raises and edits on the home thread
+    mutable ReadGuard* innermost_ = nullptr;  // the home thread's innermost raise or edit
     mutable std::atomic<std::int32_t> foreignReaders_{0};
     mutable std::atomic<List*> retired_{nullptr};
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include "platform/core/Event.h"
@@ -60,6 +62,52 @@ TEST(EventTest, ConcurrentSubscriptionsAreNotLost) {
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(event.ListenerCount(), static_cast<std::size_t>(kThreads * kEach));
+}
+
+// A listener may end the event's owner while it is raised: the raise finishes its snapshot.
+TEST(EventTest, AListenerMayEndTheEventWhileItIsRaised) {
+    struct Owner {
+        std::unique_ptr<engine::Event<int>> event = std::make_unique<engine::Event<int>>();
+        void End(int) { event.reset(); }
+    } owner;
+    Listener after;
+    engine::Event<int>& event = *owner.event;
+    event.Add(&owner, &Owner::End);
+    event.Add(&after, &Listener::OnValue);
+    event.Raise(7);
+    EXPECT_FALSE(owner.event);
+    EXPECT_EQ(after.last, 7);
+}
+
+// Counts calls that may come from several threads.
+struct SharedCounter {
+    std::atomic<int> calls{0};
+    void OnValue(int) { calls.fetch_add(1); }
+};
+
+// Raises on another thread read lists that the making thread keeps replacing; every
+// replaced list must outlive the raises still reading it.
+TEST(EventTest, RaisesOnAnotherThreadSurviveReplacedLists) {
+    engine::Event<int> event;
+    SharedCounter staying, passing;
+    event.Add(&staying, &SharedCounter::OnValue);
+    constexpr int kRaises = 20000, kEdits = 2000;
+    std::atomic<bool> started{false};
+    std::thread raiser([&] {
+        started = true;
+        for (int i = 0; i < kRaises; ++i) event.Raise(i);
+    });
+    while (!started) {
+    }
+    for (int i = 0; i < kEdits; ++i) {
+        event.Add(&passing, &SharedCounter::OnValue);
+        event.Raise(-1);
+        event.Remove(&passing, &SharedCounter::OnValue);
+    }
+    raiser.join();
+    EXPECT_EQ(staying.calls, kRaises + kEdits);
+    EXPECT_GE(passing.calls, kEdits);
+    EXPECT_EQ(event.ListenerCount(), 1u);
 }
 
 }  // namespace
