@@ -1,25 +1,8 @@
-#include "platform/physics/CellTable.h"
+#include "platform/physics/ListTable.h"
 
 namespace engine {
 
-std::size_t CellTable::Home(Key key) const {
-    // Fibonacci hashing spreads the packed coordinates over the table.
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
-}
-
-std::size_t CellTable::Probe(Key key) const {
-    std::size_t i = Home(key);
-    while (slots_[i].list != kEmpty && slots_[i].key != key) i = (i + 1) & (slots_.size() - 1);
-    return i;
-}
-
-const std::vector<CellTable::Item>* CellTable::Find(Key key) const {
-    if (size_ == 0) return nullptr;
-    const Slot& slot = slots_[Probe(key)];
-    return slot.list == kEmpty ? nullptr : &lists_[slot.list];
-}
-
-std::vector<CellTable::Item>& CellTable::Get(Key key) {
+std::vector<ListTable::Item>& ListTable::Get(Key key) {
     if ((size_ + 1) * 2 > slots_.size()) Grow();
     Slot& slot = slots_[Probe(key)];
     if (slot.list != kEmpty) return lists_[slot.list];
@@ -35,7 +18,7 @@ std::vector<CellTable::Item>& CellTable::Get(Key key) {
     return lists_[slot.list];
 }
 
-void CellTable::Erase(Key key) {
+void ListTable::Erase(Key key) {
     if (size_ == 0) return;
     std::size_t hole = Probe(key);
     if (slots_[hole].list == kEmpty) return;
@@ -55,7 +38,7 @@ void CellTable::Erase(Key key) {
     }
 }
 
-void CellTable::Grow() {
+void ListTable::Grow() {
     std::vector<Slot> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});

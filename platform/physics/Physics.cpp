@@ -26,7 +26,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 PhysicsSystem& Physics::Install(Engine& engine) { return PhysicsSystem::Of(engine); }
 
 void Physics::SyncTransforms() {
-    if (PhysicsSystem* system = CurrentSystem()) system->SyncTransforms();
+    if (PhysicsSystem* system = CurrentSystem()) system->SyncTransforms(Engine::Current());
 }
 
 Vector3 Physics::Gravity() {

@@ -30,11 +30,11 @@ public:
     // should it be missing), e.g. to configure it.
     static PhysicsSystem& Install(Engine& engine);
 
-    // Queries see every collider where it stood, and on the layer it had, at the last fixed
-    // step, except colliders
+    // Queries see every collider where it stood at the last fixed step, except colliders
     // enabled or reshaped since and colliders on rigid bodies, which are seen where they
-    // stand now. This brings every collider up to date at once: call it after moving
-    // colliders by code when a query must see the move before the next fixed step.
+    // stand now; they see each collider on the layer its object has now. This brings every
+    // collider up to date at once: call it after moving colliders by code when a query must
+    // see the move before the next fixed step.
     static void SyncTransforms();
 
     // The gravity of the current engine's physics, (0, -9.81, 0) by default.

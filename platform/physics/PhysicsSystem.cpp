@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -17,10 +16,12 @@ namespace {
 // Every engine gets its physics as it is made, so fixed steps run it from the first frame.
 [[maybe_unused]] const bool kInstalled = (Engine::AddExtension([](Engine& e) { PhysicsSystem::Of(e); }), true);
 
-// After the entry in `removed` went away and the last one took its slot.
-void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, std::size_t last) {
-    std::erase(slots, removed);
-    std::replace(slots.begin(), slots.end(), last, removed);
+// After the entry in `removed` went away and the last one took its slot: `hadRemoved` and
+// `hadLast` say whether the list held each of them.
+void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, bool hadRemoved, std::size_t last,
+                   bool hadLast) {
+    if (hadRemoved) std::erase(slots, removed);
+    if (hadLast && last != removed) std::replace(slots.begin(), slots.end(), last, removed);
 }
 
 void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
@@ -44,18 +45,8 @@ PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
 
 void PhysicsSystem::FixedStep(Engine& engine) {
     IntegrateBodies(static_cast<float>(engine.Time().fixedDeltaTime));
-    FollowMovedObjects(engine);
+    SyncTransforms(engine);
     DeliverTriggerContacts();
-}
-
-void PhysicsSystem::FollowMovedObjects(Engine& engine) {
-    RefreshBeforeQuery();
-    // Only colliders under an object that moved since the last step can have moved.
-    for (const auto& moved : engine.TakeMovedObjects()) {
-        if (!moved) continue;
-        for (const auto& collider : moved->GetComponentsInChildren<Collider>(true))
-            if (collider->Slot() != Collider::kUnregistered) Refresh(collider->Slot(), false);
-    }
 }
 
 // Registration.
@@ -67,36 +58,39 @@ void PhysicsSystem::Add(Collider& collider) {
     entry.collider = &collider;
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
-    entry.dynamic = HasBody(collider.Owner());
-    entry.pending = true;
     collider.SetSlot(slot);
-    Refresh(slot, true);
-    pendingSlots_.push_back(slot);
-    if (entry.dynamic) dynamicSlots_.push_back(slot);
+    slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
+    // Placed in the grid by the refresh before the next query or contact update.
+    Mark(slot, &Entry::pending, pendingSlots_);
+    if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
     const std::size_t slot = collider.Slot();
     if (slot == Collider::kUnregistered) return;
-    grid_.Move(slot, entries_[slot].cells, {});
-    contacts_.Forget(entries_[slot].id);
+    const Entry& removed = entries_[slot];
+    grid_.Move(slot, removed.cells, {});
+    contacts_.Forget(removed.id);
+    UnlinkFromOwner(slot);
     const std::size_t last = entries_.size() - 1;
+    const Entry& moving = entries_[last];
+    RenumberSlots(pendingSlots_, slot, removed.pending, last, moving.pending);
+    RenumberSlots(dynamicSlots_, slot, removed.dynamic, last, moving.dynamic);
+    RenumberSlots(changedSlots_, slot, removed.changed, last, moving.changed);
     if (slot != last) {
-        grid_.Renumber(last, slot, entries_[last].cells);
+        auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
+        std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
+                     static_cast<ListTable::Item>(slot));
+        grid_.Renumber(last, slot, moving.cells);
         entries_[slot] = std::move(entries_[last]);
         entries_[slot].collider->SetSlot(slot);
     }
     entries_.pop_back();
     collider.SetSlot(Collider::kUnregistered);
-    RenumberSlots(pendingSlots_, slot, last);
-    RenumberSlots(dynamicSlots_, slot, last);
 }
 
 void PhysicsSystem::ShapeChanged(Collider& collider) {
-    const std::size_t slot = collider.Slot();
-    if (slot == Collider::kUnregistered || entries_[slot].pending) return;
-    entries_[slot].pending = true;
-    pendingSlots_.push_back(slot);
+    if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
@@ -117,14 +111,37 @@ bool PhysicsSystem::HasBody(const SceneObject& object) const {
     return std::any_of(bodies_.begin(), bodies_.end(), [&](const Rigidbody* b) { return &b->Owner() == &object; });
 }
 
+// The colliders of one object.
+
+void PhysicsSystem::UnlinkFromOwner(std::size_t slot) {
+    const ListTable::Key key = OwnerKey(entries_[slot].owner);
+    std::vector<ListTable::Item>& slots = slotsOn_.Get(key);
+    std::erase(slots, static_cast<ListTable::Item>(slot));
+    if (slots.empty()) slotsOn_.Erase(key);
+}
+
+template <class Visit>
+void PhysicsSystem::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
+    if (const auto* slots = slotsOn_.Find(OwnerKey(&object)))
+        for (const ListTable::Item slot : *slots) visit(slot);
+}
+
 void PhysicsSystem::MarkDynamic(const SceneObject& object, bool dynamic) {
-    for (const auto& collider : object.GetComponents<Collider>()) {
-        const std::size_t slot = collider->Slot();
-        if (slot == Collider::kUnregistered || entries_[slot].dynamic == dynamic) continue;
-        entries_[slot].dynamic = dynamic;
-        if (dynamic) dynamicSlots_.push_back(slot);
-        else std::erase(dynamicSlots_, slot);
-    }
+    ForEachSlotOn(object, [&](std::size_t slot) {
+        if (entries_[slot].dynamic == dynamic) return;
+        if (dynamic) Mark(slot, &Entry::dynamic, dynamicSlots_);
+        else {
+            entries_[slot].dynamic = false;
+            std::erase(dynamicSlots_, slot);
+        }
+    });
+}
+
+void PhysicsSystem::Mark(std::size_t slot, SlotFlag flag, SlotList& list) {
+    bool& marked = entries_[slot].*flag;
+    if (marked) return;
+    marked = true;
+    list.push_back(slot);
 }
 
 // Keeping the grid up to date.
@@ -155,14 +172,15 @@ void PhysicsSystem::CapturePose(const SceneObject& object, Pose& out) {
 
 void PhysicsSystem::Refresh(std::size_t slot, bool force) {
     Entry& entry = entries_[slot];
-    entry.layer = entry.owner->Layer();
     if (!force && PoseUnchanged(*entry.owner, entry.pose)) return;
     entry.trigger = entry.collider->IsTrigger();
     CapturePose(*entry.owner, entry.pose);
     entry.shape = entry.collider->WorldShape();
-    const SpatialGrid::CellRange cells = grid_.RangeOf(entry.shape.WorldBounds());
+    entry.bounds = entry.shape.WorldBounds();
+    const SpatialGrid::CellRange cells = grid_.RangeOf(entry.bounds);
     grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
     entry.cells = cells;
+    Mark(slot, &Entry::changed, changedSlots_);
 }
 
 void PhysicsSystem::RefreshBeforeQuery() {
@@ -174,9 +192,20 @@ void PhysicsSystem::RefreshBeforeQuery() {
     for (std::size_t slot : dynamicSlots_) Refresh(slot, false);
 }
 
-void PhysicsSystem::SyncTransforms() {
+void PhysicsSystem::SyncTransforms(Engine& engine) {
     RefreshBeforeQuery();
-    for (std::size_t slot = 0; slot < entries_.size(); ++slot) Refresh(slot, false);
+    // Only colliders under an object that moved since the last sync can have moved.
+    for (const auto& moved : engine.TakeMovedObjects()) {
+        if (!moved) continue;
+        moved->VisitSubtree(true, [&](const SceneObject& object) {
+            RefreshCollidersOn(object);
+            return true;
+        });
+    }
+}
+
+void PhysicsSystem::RefreshCollidersOn(const SceneObject& object) {
+    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, false); });
 }
 
 void PhysicsSystem::IntegrateBodies(float dt) {
@@ -195,7 +224,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, R
         Entry& entry = entries_[item];
         if (entry.stamp == stamp) return Physics::kInfinity;
         entry.stamp = stamp;
-        if (!mask.Contains(entry.layer) || (entry.trigger && !queriesHitTriggers_)) return Physics::kInfinity;
+        if ((entry.trigger && !queriesHitTriggers_) || !mask.Contains(entry.owner->Layer())) return Physics::kInfinity;
         float distance;
         Vector3 point, normal;
         if (!entry.shape.IntersectRay(ray, bestDistance, distance, point, normal)) return Physics::kInfinity;
@@ -216,32 +245,44 @@ bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, R
     return true;
 }
 
-// Trigger contacts.
+// Trigger contacts: a pair can start or end touching only when one of its colliders was
+// placed anew, so only those are looked at.
 
-std::vector<TriggerContacts::Pair> PhysicsSystem::TouchingPairs() {
-    std::vector<TriggerContacts::Pair> pairs;
-    for (Entry& trigger : entries_) {
-        if (!trigger.trigger) continue;
+void PhysicsSystem::FindTouchingPairs() {
+    changedIds_.clear();
+    touching_.clear();
+    touchingColliders_.clear();
+    for (std::size_t slot : changedSlots_) {
+        Entry& entry = entries_[slot];
+        entry.changed = false;
+        changedIds_.push_back(entry.id);
         const std::uint32_t stamp = ++stamp_;
-        trigger.stamp = stamp;
-        grid_.Query(trigger.shape.WorldBounds(), [&](SpatialGrid::Item item) {
+        entry.stamp = stamp;
+        grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {
             Entry& other = entries_[item];
             if (other.stamp == stamp) return;
             other.stamp = stamp;
-            if (trigger.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(trigger.id, other.id));
+            if ((entry.trigger || other.trigger) && entry.shape.Overlaps(other.shape)) NoteTouching(entry, other);
         });
     }
-    return pairs;
+    changedSlots_.clear();
+}
+
+void PhysicsSystem::NoteTouching(const Entry& a, const Entry& b) {
+    const bool inOrder = a.id < b.id;
+    touching_.push_back(inOrder ? TriggerContacts::Pair{a.id, b.id} : TriggerContacts::Pair{b.id, a.id});
+    touchingColliders_.emplace_back(inOrder ? a.collider : b.collider, inOrder ? b.collider : a.collider);
 }
 
 void PhysicsSystem::DeliverTriggerContacts() {
-    const std::vector<TriggerContacts::Pair> started = contacts_.Update(TouchingPairs());
+    if (changedSlots_.empty()) return;
+    FindTouchingPairs();
+    const std::vector<std::size_t>& started = contacts_.Update(changedIds_, touching_);
     if (started.empty()) return;
-    std::unordered_map<std::uint64_t, Ref<Collider>> byId;
-    for (const Entry& entry : entries_) byId.emplace(entry.id, Ref<Collider>(entry.collider));
     // Resolved before any handler runs: handlers may remove colliders.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts;
-    for (const auto& [a, b] : started) contacts.emplace_back(byId[a], byId[b]);
+    for (std::size_t i : started)
+        contacts.emplace_back(Ref<Collider>(touchingColliders_[i].first), Ref<Collider>(touchingColliders_[i].second));
     for (const auto& [a, b] : contacts) {
         if (a && b) SendTriggerEnter(a->Owner(), b);
         if (a && b) SendTriggerEnter(b->Owner(), a);

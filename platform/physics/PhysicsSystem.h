@@ -1,17 +1,20 @@
 #pragma once
 // The physics of one engine: the registered colliders in a spatial grid, the rigid bodies,
 // raycasts and trigger contacts. At every fixed step: rigid bodies move, the colliders of
-// the objects that moved follow their transforms, then trigger contacts that started are
-// delivered.
+// the objects that moved follow their transforms, then the contacts of the colliders placed
+// anew are brought up to date and those that started are delivered. A step where little
+// moved costs little, however many colliders stand still.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/ListTable.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/SpatialGrid.h"
 #include "platform/physics/TriggerContacts.h"
@@ -36,14 +39,18 @@ public:
     void FixedStep(Engine& engine) override;
 
     bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit);
-    // Brings every collider's registration up to date with its transform.
-    void SyncTransforms();
+    // Brings every collider's registration up to date with its transform: the colliders
+    // enabled or reshaped since the last sync, and those under the objects `engine` reports
+    // as moved since.
+    void SyncTransforms(Engine& engine);
 
     Vector3 Gravity() const { return gravity_; }
     void SetGravity(Vector3 gravity) { gravity_ = gravity; }
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
     std::size_t ColliderCount() const { return entries_.size(); }
+    // The trigger pairs in contact at the last fixed step.
+    std::size_t ContactCount() const { return contacts_.Count(); }
     const SpatialGrid& Grid() const { return grid_; }
 
     // Registration, called by the colliders and rigid bodies themselves.
@@ -56,8 +63,6 @@ public:
     void Forget(Rigidbody& body);
 
 private:
-    void FollowMovedObjects(Engine& engine);
-
     // The local placement of one object of a collider's hierarchy, at the last sync.
     struct LocalPose {
         const SceneObject* object = nullptr;
@@ -68,8 +73,8 @@ private:
     static_assert(sizeof(LocalPose) == sizeof(void*) + 10 * sizeof(float), "compared bytewise: no padding");
 
     // The placements up a collider's hierarchy at the last sync, kept in place so the check
-    // at every fixed step reads no other memory than the objects themselves. Deeper
-    // hierarchies than this are brought up to date at every step.
+    // reads no other memory than the objects themselves. Deeper hierarchies than this count
+    // as moved whenever they are checked.
     static constexpr std::size_t kPoseLevels = 4;
     struct Pose {
         std::array<LocalPose, kPoseLevels> levels;
@@ -83,32 +88,50 @@ private:
         const SceneObject* owner = nullptr;
         std::uint64_t id = 0;
         std::uint32_t stamp = 0;  // the last query that visited it
-        int layer = 0;            // the object's layer at the last refresh
         bool trigger = false;
+        // Each flag below says the slot is in the list of the same name.
         bool dynamic = false;     // on a rigid body: brought up to date before every query
-        bool pending = false;     // enabled or reshaped since the last full sync
+        bool pending = false;     // enabled or reshaped since the last sync
+        bool changed = false;     // placed anew since the last contact update
         ColliderShape shape;
+        Bounds bounds;
         // What the syncs read.
         SpatialGrid::CellRange cells;
         Pose pose;                // the collider's object first, then its ancestors
     };
+    using SlotList = std::vector<std::size_t>;
+    using SlotFlag = bool Entry::*;
 
     static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
     static void CapturePose(const SceneObject& object, Pose& out);
+    void Mark(std::size_t slot, SlotFlag flag, SlotList& list);
     void Refresh(std::size_t slot, bool force);
     void RefreshBeforeQuery();
+    void RefreshCollidersOn(const SceneObject& object);
+    // Only the address: an entry's object may be going away when its collider is removed.
+    static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
+    void UnlinkFromOwner(std::size_t slot);
+    template <class Visit>
+    void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
     bool HasBody(const SceneObject& object) const;
     void IntegrateBodies(float dt);
-    std::vector<TriggerContacts::Pair> TouchingPairs();
+    void FindTouchingPairs();
+    void NoteTouching(const Entry& a, const Entry& b);
     void DeliverTriggerContacts();
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    std::vector<std::size_t> pendingSlots_;
-    std::vector<std::size_t> dynamicSlots_;
+    ListTable slotsOn_;  // the registered colliders of each object that has one, by OwnerKey
+    SlotList pendingSlots_;
+    SlotList dynamicSlots_;
+    SlotList changedSlots_;
     std::vector<Rigidbody*> bodies_;
     TriggerContacts contacts_;
+    // The last contact update's findings, kept so that a step allocates nothing.
+    std::vector<TriggerContacts::Id> changedIds_;
+    std::vector<TriggerContacts::Pair> touching_;
+    std::vector<std::pair<Collider*, Collider*>> touchingColliders_;  // in the order of each pair
     Vector3 gravity_ = kDefaultGravity;
     bool queriesHitTriggers_ = true;
     std::uint32_t stamp_ = 0;

@@ -11,9 +11,12 @@ constexpr std::int32_t kCellLimit = (1 << 20) - 1;  // cell coordinates fit 21 b
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 std::int32_t CellOf(float coordinate, float cellSize) {
-    const float cell = std::floor(coordinate / cellSize + 0.5f);
+    const float cell = coordinate / cellSize + 0.5f;
     if (!(cell > -kCellLimit)) return -kCellLimit;  // also NaN
-    return cell < kCellLimit ? static_cast<std::int32_t>(cell) : kCellLimit;
+    if (!(cell < kCellLimit)) return kCellLimit;
+    // Rounded down without a library call: truncated, then one less below a negative value.
+    const auto truncated = static_cast<std::int32_t>(cell);
+    return truncated - (cell < static_cast<float>(truncated) ? 1 : 0);
 }
 
 float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
@@ -76,7 +79,6 @@ void SpatialGrid::Insert(Item item, const CellRange& range) {
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) { cells_.Get(key).push_back(item); });
-    if (occupiedStale_) return;
     if (occupied_.Empty()) {
         occupied_ = range;
         return;
@@ -102,13 +104,21 @@ void SpatialGrid::Erase(Item item, const CellRange& range) {
         }
         if (items.empty()) {
             cells_.Erase(key);
-            occupiedStale_ = true;
+            ++emptiedCells_;
         }
     });
 }
 
+void SpatialGrid::RefreshOccupiedBoundsIfWorthIt() const {
+    // A walk over the table costs about its capacity, so it waits for that many emptied cells
+    // (over a small factor); meanwhile the larger extent only makes some walks longer.
+    constexpr std::size_t kEmptiedPerWalk = 8;
+    if (emptiedCells_ == 0) return;
+    if (emptiedCells_ * kEmptiedPerWalk >= cells_.Capacity() || cells_.Size() == 0) RefreshOccupiedBounds();
+}
+
 void SpatialGrid::RefreshOccupiedBounds() const {
-    occupiedStale_ = false;
+    emptiedCells_ = 0;
     occupied_ = CellRange{};
     bool first = true;
     cells_.ForEachKey([&](std::uint64_t key) {
@@ -124,7 +134,7 @@ void SpatialGrid::RefreshOccupiedBounds() const {
 }
 
 bool SpatialGrid::ClipToOccupied(const Ray& ray, float& enter, float& exit) const {
-    if (occupiedStale_) RefreshOccupiedBounds();
+    RefreshOccupiedBoundsIfWorthIt();
     if (occupied_.Empty()) return false;
     for (int axis = 0; axis < 3; ++axis) {
         const float lo = CellLow(occupied_.min[axis]), hi = CellLow(occupied_.max[axis] + 1);
@@ -172,7 +182,7 @@ void SpatialGrid::Traverse(const Ray& ray, float maxDistance, Visitor<float> vis
 
 void SpatialGrid::Query(const Bounds& bounds, Visitor<void> visit) const {
     for (Item item : oversized_) visit(item);
-    if (occupiedStale_) RefreshOccupiedBounds();
+    RefreshOccupiedBoundsIfWorthIt();
     CellRange range = RangeOf(bounds);
     for (int axis = 0; axis < 3; ++axis) {
         range.min[axis] = std::max(range.min[axis], occupied_.min[axis]);

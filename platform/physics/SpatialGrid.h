@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/physics/Bounds.h"
-#include "platform/physics/CellTable.h"
+#include "platform/physics/ListTable.h"
 
 namespace engine {
 
@@ -69,15 +69,18 @@ private:
     void Insert(Item item, const CellRange& range);
     void Erase(Item item, const CellRange& range);
     bool ClipToOccupied(const Ray& ray, float& enter, float& exit) const;
+    void RefreshOccupiedBoundsIfWorthIt() const;
     void RefreshOccupiedBounds() const;
     template <class Visit>
     static void ForEachCell(const CellRange& range, Visit&& visit);
 
     float cellSize_;
-    CellTable cells_;
+    ListTable cells_;
     std::vector<Item> oversized_;
-    mutable CellRange occupied_;   // the cells' extent, refreshed lazily after removals
-    mutable bool occupiedStale_ = false;
+    // The cells' extent, or more after cells emptied: it is computed again (a walk over the
+    // whole cell table) only once enough cells emptied to pay for the walk.
+    mutable CellRange occupied_;
+    mutable std::size_t emptiedCells_ = 0;  // since `occupied_` was last computed
 };
 
 }  // namespace engine

@@ -1,20 +1,49 @@
 #include "platform/physics/TriggerContacts.h"
 
+#include <algorithm>
+
 namespace engine {
 
-std::vector<TriggerContacts::Pair> TriggerContacts::Update(std::vector<Pair> current) {
-    std::set<Pair> next;
-    std::vector<Pair> started;
-    for (const Pair& pair : current) {
-        if (!next.insert(pair).second) continue;  // found from both sides
-        if (!touching_.contains(pair)) started.push_back(pair);
+const std::vector<std::size_t>& TriggerContacts::Update(const std::vector<Id>& changed,
+                                                        const std::vector<Pair>& touching) {
+    EndPartedContacts(changed, touching);
+    started_.clear();
+    for (std::size_t i = 0; i < touching.size(); ++i) {
+        const auto [a, b] = touching[i];
+        if (!partners_.insert({a, b}).second) continue;  // in contact already, or found from both sides
+        partners_.insert({b, a});
+        started_.push_back(i);
     }
-    touching_ = std::move(next);
-    return started;
+    return started_;
+}
+
+template <class Ends>
+void TriggerContacts::CollectContacts(Id collider, Ends&& ends) {
+    for (auto it = partners_.lower_bound({collider, 0}); it != partners_.end() && it->first == collider; ++it)
+        if (ends(it->second)) parted_.push_back(*it);
+}
+
+void TriggerContacts::EndCollected() {
+    for (const auto& [a, b] : parted_) {
+        partners_.erase({a, b});
+        partners_.erase({b, a});
+    }
+    parted_.clear();
+}
+
+void TriggerContacts::EndPartedContacts(const std::vector<Id>& changed, const std::vector<Pair>& touching) {
+    sortedTouching_.assign(touching.begin(), touching.end());
+    std::sort(sortedTouching_.begin(), sortedTouching_.end());
+    for (const Id id : changed)
+        CollectContacts(id, [&](Id partner) {
+            return !std::binary_search(sortedTouching_.begin(), sortedTouching_.end(), MakePair(id, partner));
+        });
+    EndCollected();
 }
 
 void TriggerContacts::Forget(Id collider) {
-    std::erase_if(touching_, [collider](const Pair& p) { return p.first == collider || p.second == collider; });
+    CollectContacts(collider, [](Id) { return true; });
+    EndCollected();
 }
 
 }  // namespace engine

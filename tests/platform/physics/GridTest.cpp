@@ -61,14 +61,41 @@ TEST_F(GridTest, ReshapingIsSeenAtOnce) {
     EXPECT_EQ(HitName({-3, 0, 0}, Vector3::Down()), "cube");
 }
 
-TEST_F(GridTest, MovingAParentMovesItsColliders) {
-    auto level = MakeObject("level");
-    Box("cube", {0, -2, 0}, 0, level);
+TEST_F(GridTest, MovingAnAncestorMovesItsColliders) {
+    for (const int depth : {1, 6}) {  // 6: deeper than the placements the physics keeps
+        const auto level = MakeObject("level");
+        auto parent = level;
+        for (int i = 1; i < depth; ++i) parent = MakeObject("group", parent);
+        Box("cube", {0, -2, 0}, 0, parent);
+        StepFrames(1, 0.02);
+        level->Transform().SetPosition({0, 0, -12});
+        StepFrames(1, 0.02);
+        EXPECT_EQ(HitName({0, 0, -12}, Vector3::Down()), "cube") << depth;
+        EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "") << depth;
+        engine::DestroyImmediate(level);
+    }
+}
+
+TEST_F(GridTest, EveryColliderOfAMovedObjectFollowsItThroughRemovals) {
+    auto first = Box("pair", {0, -2, 0});
+    auto second = first->Owner().AddComponent<engine::BoxCollider>();
+    second->SetCenter({4, 0, 0});
+    auto other = Box("other", {20, -2, 0});  // registered last
     StepFrames(1, 0.02);
-    level->Transform().SetPosition({0, 0, -12});
+    first->Transform().SetPosition({0, -2, 10});
     StepFrames(1, 0.02);
-    EXPECT_EQ(HitName({0, 0, -12}, Vector3::Down()), "cube");
-    EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "");
+    EXPECT_EQ(HitName({0, 0, 10}, Vector3::Down()), "pair");
+    EXPECT_EQ(HitName({4, 0, 10}, Vector3::Down()), "pair");
+    EXPECT_EQ(HitName({4, 0, 0}, Vector3::Down()), "");
+
+    first->SetEnabled(false);  // the last registered collider takes its place
+    first->Transform().SetPosition({0, -2, 20});
+    other->Transform().SetPosition({20, -2, 20});
+    StepFrames(1, 0.02);
+    EXPECT_EQ(HitName({4, 0, 20}, Vector3::Down()), "pair");
+    EXPECT_EQ(HitName({0, 0, 20}, Vector3::Down()), "");
+    EXPECT_EQ(HitName({20, 0, 20}, Vector3::Down()), "other");
+    EXPECT_EQ(HitName({20, 0, 0}, Vector3::Down()), "");
 }
 
 TEST_F(GridTest, AColliderOnARigidBodyIsSeenWhereItStandsNow) {

@@ -55,6 +55,15 @@ TEST_F(RaycastTest, SeesOnlyTheLayersOfTheMask) {
     EXPECT_EQ(hit.sceneObject->Name(), "on8");
 }
 
+TEST_F(RaycastTest, SeesTheLayerTheObjectHasNowThoughItStoodStill) {
+    auto cube = Box("cube", {0, -2, 0}, 8);
+    StepFrames(1, 0.02);
+    cube->Owner().SetLayer(9);
+    EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down(), 100, LayerMask::Layer(8)), "");
+    StepFrames(1, 0.02);
+    EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down(), 100, LayerMask::Layer(9)), "cube");
+}
+
 TEST_F(RaycastTest, StopsAtTheMaximumDistance) {
     Box("cube", {0, -2, 0});
     const std::pair<float, std::string> cases[] = {{1.4f, ""}, {1.5f, "cube"}, {10.0f, "cube"}, {Physics::kInfinity, "cube"},
