@@ -157,12 +157,11 @@ void Engine::CompactLists() {
 
 void Engine::NoteMoved(SceneObject& object) { moved_.push_back(Ref<SceneObject>(&object)); }
 
-std::vector<Ref<SceneObject>> Engine::TakeMovedObjects() {
-    std::vector<Ref<SceneObject>> moved;
-    moved.swap(moved_);
-    for (const auto& o : moved)
+void Engine::TakeMovedObjects(std::vector<Ref<SceneObject>>& into) {
+    into.clear();
+    into.swap(moved_);
+    for (const auto& o : into)
         if (o) o->ClearMoved();
-    return moved;
 }
 
 std::vector<Component*> Engine::LiveComponents() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -80,6 +81,9 @@ public:
     void AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
     template <class T>
     T* FindSystem() const {
+        // The exact type is what callers ask for; comparing it first spares the casts.
+        for (const auto& s : systems_)
+            if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
@@ -113,9 +117,10 @@ public:
     std::vector<Component*> LiveComponents() const;
 
     // Objects whose transform changed since the last collection, each once; the whole
-    // subtree of each has moved with it. Taking them starts a new collection.
+    // subtree of each has moved with it. Taking them (into a caller's buffer, whose storage
+    // the engine reuses) starts a new collection.
     void NoteMoved(SceneObject& object);
-    std::vector<Ref<SceneObject>> TakeMovedObjects();
+    void TakeMovedObjects(std::vector<Ref<SceneObject>>& into);
 
 private:
     static void LogFailure(const char* what);

@@ -195,7 +195,8 @@ void PhysicsSystem::RefreshBeforeQuery() {
 void PhysicsSystem::SyncTransforms(Engine& engine) {
     RefreshBeforeQuery();
     // Only colliders under an object that moved since the last sync can have moved.
-    for (const auto& moved : engine.TakeMovedObjects()) {
+    engine.TakeMovedObjects(moved_);
+    for (const auto& moved : moved_) {
         if (!moved) continue;
         moved->VisitSubtree(true, [&](const SceneObject& object) {
             RefreshCollidersOn(object);

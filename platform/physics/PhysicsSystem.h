@@ -12,6 +12,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/ListTable.h"
@@ -123,6 +124,7 @@ private:
     SpatialGrid grid_;
     std::vector<Entry> entries_;
     ListTable slotsOn_;  // the registered colliders of each object that has one, by OwnerKey
+    std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
     SlotList pendingSlots_;
     SlotList dynamicSlots_;
     SlotList changedSlots_;

@@ -93,15 +93,18 @@ namespace {
 TEST_F(TransformTest, MovedObjectsAreCollectedOnceUntilTaken) {
     auto parent = MakeObject("p");
     auto child = MakeObject("c", parent);
-    engine->TakeMovedObjects();
+    std::vector<engine::Ref<engine::SceneObject>> moved;
+    engine->TakeMovedObjects(moved);
     parent->Transform().SetPosition({1, 0, 0});
     parent->Transform().Translate({1, 0, 0});
-    auto moved = engine->TakeMovedObjects();
+    engine->TakeMovedObjects(moved);
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0], parent);
-    EXPECT_TRUE(engine->TakeMovedObjects().empty());
+    engine->TakeMovedObjects(moved);
+    EXPECT_TRUE(moved.empty());
     child->SetParent(nullptr);
-    EXPECT_EQ(engine->TakeMovedObjects().size(), 1u);
+    engine->TakeMovedObjects(moved);
+    EXPECT_EQ(moved.size(), 1u);
 }
 
 }  // namespace
