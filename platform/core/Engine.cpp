@@ -27,6 +27,7 @@ Engine::Engine(Options options)
       productName_(std::move(options.productName)),
       dataPath_(std::move(options.dataPath)),
       random_(options.seed),
+      routines_(time_),
       previous_(g_current) {
     time_.fixedDeltaTime = options.fixedDeltaTime;
     lastClock_ = clock_->Now();

@@ -21,7 +21,7 @@ namespace engine {
 struct RoutineWait {
     enum class Kind : std::uint8_t { None, Frame, GameTime, RealTime, Until, While, Routine, Operation };
     Kind kind = Kind::None;
-    std::int64_t frame = 0;  // the frame in which the wait began; nothing resumes in it
+    std::int64_t frame = 0;  // the frame in which the wait began (set by the scheduler)
     double until = 0;
     std::uint64_t routine = 0;
     std::function<bool()> condition;
@@ -89,8 +89,7 @@ struct RoutineHandle {
 namespace detail {
 double GameTimeNow();
 double RealTimeNow();
-// The frame a wait begins in: the running frame, or between frames the last one completed.
-std::int64_t CurrentFrame();
+
 // Suspends the routine and records what it waits for. The common waits (a frame, a time)
 // only set the kind and the time, so they cost no allocation and no copying of callables.
 struct SimpleAwaiter {
@@ -101,7 +100,6 @@ struct SimpleAwaiter {
     void await_suspend(Routine::Handle h) const noexcept {
         RoutineWait& wait = h.promise().wait;
         wait.kind = kind;
-        wait.frame = CurrentFrame();
         wait.until = until;
         wait.routine = routine;
         if (wait.condition) wait.condition = nullptr;
@@ -112,10 +110,7 @@ struct SimpleAwaiter {
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) {
-        wait.frame = CurrentFrame();
-        h.promise().wait = std::move(wait);
-    }
+    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
     void await_resume() const noexcept {}
 };
 

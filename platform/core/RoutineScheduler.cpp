@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -25,14 +26,33 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     // entry is found again by id afterwards.
     Entry first = entries_.back();
     const bool running = Resume(first);
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    if (running && it != entries_.end() && it->owner) return RoutineHandle{id};
-    if (it != entries_.end() && it->handle) {
-        it->handle.destroy();
-        it->handle = {};
+    Entry* entry = Find(id);
+    if (running && entry && entry->owner) return RoutineHandle{id};
+    if (entry && entry->handle) {
+        entry->handle.destroy();
+        entry->handle = {};
     }
     needsCompaction_ = true;
     return {};
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
+    // Entries stay in start order, so their ids ascend.
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
+    return const_cast<Entry*>(std::as_const(*this).Find(id));
+}
+
+void RoutineScheduler::StopEntry(Entry& e) {
+    if (!e.handle) return;
+    // A routine cannot be destroyed while it runs; it is dropped when its step returns.
+    if (e.id == running_) e.owner = nullptr;
+    else e.handle.destroy(), e.handle = {};
+    needsCompaction_ = true;
 }
 
 bool RoutineScheduler::Resume(const Entry& entry) {
@@ -40,6 +60,8 @@ bool RoutineScheduler::Resume(const Entry& entry) {
     entry.handle.resume();
     running_ = previous;
     auto& promise = entry.handle.promise();
+    // The wait just begun is due from the next frame on, never in this one.
+    promise.wait.frame = time_.CurrentFrame();
     if (promise.error) {
         try {
             std::rethrow_exception(promise.error);
@@ -54,23 +76,17 @@ bool RoutineScheduler::Resume(const Entry& entry) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& e : entries_) {
-        if (e.id != handle.id || !e.handle) continue;
-        // A routine cannot be destroyed while it runs; it is dropped when its step returns.
-        if (e.id == running_) e.owner = nullptr;
-        else e.handle.destroy(), e.handle = {};
-        needsCompaction_ = true;
-    }
+    if (Entry* e = Find(handle.id)) StopEntry(*e);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& e : entries_)
-        if (e.owner == &owner && e.handle) Stop({e.id});
+        if (e.owner == &owner) StopEntry(e);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.id == handle.id && e.handle && e.owner; });
+    const Entry* e = Find(handle.id);
+    return e && e->handle && e->owner;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

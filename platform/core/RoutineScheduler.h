@@ -12,7 +12,7 @@ struct FrameTime;
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -36,12 +36,16 @@ private:
         std::uint64_t id;
     };
     bool Ready(const RoutineWait& wait, const FrameTime& time) const;
+    const Entry* Find(std::uint64_t id) const;
+    Entry* Find(std::uint64_t id);
+    void StopEntry(Entry& entry);
     // Resumes one step; false once the routine has finished (or failed, which is logged).
     bool Resume(const Entry& entry);
     // Whether a routine's wait has ended; a failing condition is logged and stops it.
     bool IsDue(const Entry& entry, const FrameTime& time);
     void Compact();
 
+    const FrameTime& time_;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     std::uint64_t running_ = 0;  // the routine being resumed now

@@ -24,9 +24,6 @@ std::int64_t Time::FrameCount() { return Now().frameCount; }
 
 double detail::GameTimeNow() { return Now().time; }
 double detail::RealTimeNow() { return Now().realtimeSinceStartup; }
-std::int64_t detail::CurrentFrame() {
-    const FrameTime& t = Now();
-    return t.inFrame ? t.frameCount : t.frameCount - 1;
-}
+
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct FrameTime {
     std::int64_t frameCount = 0;  // frames completed; during a frame, that frame's index
     bool inFrame = false;
     bool inFixedStep = false;
+
+    // The running frame's index, or between frames the last one completed.
+    std::int64_t CurrentFrame() const { return inFrame ? frameCount : frameCount - 1; }
 };
 
 class Time {
