@@ -172,4 +172,17 @@ private:
     std::unique_ptr<SceneManager> scenes_;
 };
 
+// Holds the engine's creation hooks back for its lifetime (see BeginCreationBatch); objects
+// created meanwhile come alive, in creation order, when the outermost batch ends.
+class CreationBatch {
+public:
+    explicit CreationBatch(Engine& engine) : engine_(engine) { engine_.BeginCreationBatch(); }
+    ~CreationBatch() { engine_.EndCreationBatch(); }
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+
+private:
+    Engine& engine_;
+};
+
 }  // namespace engine

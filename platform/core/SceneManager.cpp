@@ -43,19 +43,17 @@ void SceneManager::LoadScene(const std::string& name) {
     // it whole and leaves the current scene as it was.
     auto next = std::make_unique<Scene>(name);
     std::swap(active_, next);
-    engine_.BeginCreationBatch();
+    const CreationBatch batch(engine_);
     try {
         (*source)(name);
     } catch (...) {
         std::swap(active_, next);
         engine_.RemoveAll(next->Roots());
-        engine_.EndCreationBatch();
         throw;
     }
     std::swap(active_, next);
     engine_.RemoveAll(std::vector<std::shared_ptr<SceneObject>>(active_->Roots()));
     std::swap(active_, next);
-    engine_.EndCreationBatch();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {

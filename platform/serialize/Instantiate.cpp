@@ -39,19 +39,15 @@ namespace serialize {
 BuiltHierarchy InstantiatePlan(const Hierarchy& plan, const InstancePlacement& placement) {
     if (plan.objects.empty()) throw InvalidOperationError("cannot instantiate a template that holds no objects");
     Engine& engine = Engine::Current();
-    engine.BeginCreationBatch();
     BuiltHierarchy built;
-    try {
+    {
+        const CreationBatch batch(engine);
         built = BuildHierarchy(plan);
         const std::shared_ptr<SceneObject>& root = built.roots.front();
         if (placement.cloneName) root->SetName(root->Name() + "(Clone)");
         Place(root, placement, engine);
         SendAfterLoad(built.loaded);
-    } catch (...) {
-        engine.EndCreationBatch();
-        throw;
     }
-    engine.EndCreationBatch();
     return built;
 }
 

@@ -41,10 +41,9 @@ LoadedObjects LoadSceneFile(const std::filesystem::path& file, Scene& scene) {
     const std::string source = file.string();
     const Json document = ParseJson(ReadTextFile(file), source);
     const Hierarchy plan = ReadHierarchy(document, source, HierarchyFile::Scene, AssetDatabase::TryCurrent());
-    Engine& engine = Engine::Current();
-    engine.BeginCreationBatch();
     LoadedObjects result;
-    try {
+    {
+        const CreationBatch batch(Engine::Current());
         BuiltHierarchy built = BuildHierarchy(plan);
         for (const auto& root : built.roots) {
             scene.AddRoot(root);
@@ -52,11 +51,7 @@ LoadedObjects LoadSceneFile(const std::filesystem::path& file, Scene& scene) {
         }
         SendAfterLoad(built.loaded);
         result = {RootRefs(built), IdsOf(plan, built)};
-    } catch (...) {
-        engine.EndCreationBatch();
-        throw;
     }
-    engine.EndCreationBatch();
     return result;
 }
 
