@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh" release >&2
-exec "$root/build/release/apps/dropstep" "$@"
+exec "$root/build/release/apps/dropstep/dropstep" "$@"
