@@ -16,10 +16,10 @@
 // subclasses and turn the calls into direct ones.
 struct PlainUpdatable {
     virtual ~PlainUpdatable() = default;
-    virtual void Update() = 0;
+    virtual void OnFrame() = 0;
 };
 struct PlainCounter : PlainUpdatable {
-    void Update() override { ++ticks; }
+    void OnFrame() override { ++ticks; }
     int ticks = 0;
 };
 
@@ -31,7 +31,7 @@ class Counter : public engine::Component {
     DROPSTEP_OBJECT(Counter)
 public:
     int ticks = 0;
-    void Update() override { ++ticks; }
+    void OnFrame() override { ++ticks; }
 };
 
 
@@ -40,7 +40,7 @@ void LifecycleDispatchSubject(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
     auto holder = engine::SceneObject::Create("holder");
-    for (int i = 0; i < kCount; ++i) holder->AddComponent<Counter>();
+    for (int i = 0; i < kCount; ++i) holder->Add<Counter>();
     engine.Step(0.001);
     for (auto _ : state) engine.Step(0.001);
 }
@@ -49,7 +49,7 @@ void LifecycleDispatchBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainUpdatable>> objects;
     for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainCounter>());
     for (auto _ : state) {
-        for (auto& o : objects) o->Update();
+        for (auto& o : objects) o->OnFrame();
         benchmark::ClobberMemory();
     }
 }
@@ -70,7 +70,7 @@ void RoutineResumeSubject(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
     auto holder = engine::SceneObject::Create("holder");
-    auto waiter = holder->AddComponent<Waiter>();
+    auto waiter = holder->Add<Waiter>();
     for (int i = 0; i < kCount; ++i) waiter->StartRoutine(waiter->Wait());
     engine.Step(0.001);
     for (auto _ : state) engine.Routines().ResumeDue(engine.Time());

@@ -46,8 +46,8 @@ struct Scene {
         engine::Log::SetConsoleEnabled(false);
         for (int i = 0; i < kCount; ++i) {
             const auto object = engine::SceneObject::Create("bound");
-            sources.push_back(object->AddComponent<BoundSource>().get());
-            targets.push_back(object->AddComponent<BoundTarget>().get());
+            sources.push_back(object->Add<BoundSource>().get());
+            targets.push_back(object->Add<BoundTarget>().get());
         }
     }
 

@@ -19,7 +19,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/AnimationCurve.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/Instantiate.h"
 #include "gameplay/Collect_Coins.h"
@@ -48,23 +48,23 @@ engine::Ref<engine::SceneObject> BuildCourse() {
     const auto cubeMaterial = assets.LoadAs<engine::Material>("materials/Cube.asset.json");
     const auto coinMaterial = assets.LoadAs<engine::Material>("materials/Coin.asset.json");
     auto root = engine::SceneObject::Create("Course");
-    root->AddComponent<LevelTemplate>()->StageCount = kCubes / kCoinEvery;
+    root->Add<LevelTemplate>()->StageCount = kCubes / kCoinEvery;
     for (int i = 0; i < kCubes; ++i) {
         auto cube = engine::SceneObject::Create("Block_0", root);
         cube->SetLayer(kCubeLayer);
         cube->Transform().SetLocalPosition(CubeAt(i));
-        cube->AddComponent<engine::BoxCollider>();
-        cube->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(cubeMaterial);
-        cube->AddComponent<CubeBlock>();
+        cube->Add<engine::BoxCollider>();
+        cube->Add<engine::MeshVisual>()->SetSharedMaterial(cubeMaterial);
+        cube->Add<CubeBlock>();
         if (i % kCoinEvery != kCoinEvery - 1) continue;
         auto coin = engine::SceneObject::Create("Coin", root);
         coin->SetLayer(kCoinLayer);
         coin->Transform().SetLocalPosition(CubeAt(i) + engine::Vector3{0, kBallHeight, 0});
-        auto trigger = coin->AddComponent<engine::SphereCollider>();
+        auto trigger = coin->Add<engine::SphereCollider>();
         trigger->SetRadius(kCoinRadius);
         trigger->SetIsTrigger(true);
-        coin->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(coinMaterial);
-        coin->AddComponent<Collect_Coins>();
+        coin->Add<engine::MeshVisual>()->SetSharedMaterial(coinMaterial);
+        coin->Add<Collect_Coins>();
     }
     return root;
 }
@@ -72,7 +72,7 @@ engine::Ref<engine::SceneObject> BuildCourse() {
 std::shared_ptr<engine::ObjectTemplate> CourseTemplate() {
     const auto original = BuildCourse();
     auto course = engine::ObjectTemplate::FromObject(*original);
-    engine::DestroyImmediate(original);
+    engine::RemoveNow(original);
     return course;
 }
 
@@ -80,7 +80,7 @@ std::shared_ptr<engine::ObjectTemplate> CourseTemplate() {
 class PlayingScene {
 public:
     PlayingScene() {
-        engine_.Scenes().LoadScene("GameplayScene");
+        engine_.Scenes().Open("GameplayScene");
         list_->Levels.push_back({"Course", engine::Ref<engine::ObjectTemplate>(course_)});
         LevelManager::Required().LevelsSO = engine::Ref<LevelsSO>(list_);
         engine_.Step(kFrame);
@@ -90,11 +90,11 @@ public:
     void Frame() { engine_.Step(kFrame); }
     bool Over() const {
         auto ball = LevelManager::Required().LoadedBall;
-        return !ball || ball->GetComponent<PlayerController>()->IsGameOver();
+        return !ball || ball->Find<PlayerController>()->IsGameOver();
     }
     // A new level through the start control's operation, the first tap, and the warm-up.
     void Restart() {
-        engine::FindObjectOfType<UIManager>()->RestartLevel();
+        engine::FindFirstInScenes<UIManager>()->RestartLevel();
         engine_.Input().QueuePrimaryPress();
         for (int i = 0; i < kWarmFrames; ++i) Frame();
     }
@@ -237,7 +237,7 @@ void GameplayFrameBaseline(benchmark::State& state) {
 // Removes what an iteration made and lets the engine drop it, outside the measured time.
 void TearDown(benchmark::State& state, engine::Engine& engine, const engine::Ref<engine::SceneObject>& root) {
     state.PauseTiming();
-    engine::DestroyImmediate(root);
+    engine::RemoveNow(root);
     engine.Step(kFrame);
     state.ResumeTiming();
 }

@@ -39,13 +39,13 @@ void RaycastGridSubject(benchmark::State& state) {
         auto cube = engine::SceneObject::Create("cube");
         cube->SetLayer(kCubeLayer);
         cube->Transform().SetPosition(p);
-        cube->AddComponent<engine::BoxCollider>();
+        cube->Add<engine::BoxCollider>();
     }
     engine.Step(0.02);
     const auto mask = engine::LayerMask::Layer(kCubeLayer);
     std::size_t i = 0;
     for (auto _ : state) {
-        engine::RaycastHit hit;
+        engine::RayHit hit;
         const bool found = engine::Physics::Raycast(ProbeOrigin(positions[i]), engine::Vector3::Down(), 10.0f, mask, hit);
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(hit.distance);

@@ -45,10 +45,10 @@ engine::Ref<engine::SceneObject> BuildInCode() {
     for (int i = 0; i < kObjects; ++i) {
         auto cube = i == 0 ? root : engine::SceneObject::Create("Cube", root);
         cube->Transform().SetLocalPosition({static_cast<float>(i), static_cast<float>(-i), 0});
-        auto spin = cube->AddComponent<Spin>();
+        auto spin = cube->Add<Spin>();
         spin->m_speed = 90;
         spin->m_axis = {0, 1, 0};
-        auto tag = cube->AddComponent<Tag>();
+        auto tag = cube->Add<Tag>();
         tag->m_index = i;
     }
     return root;
@@ -57,7 +57,7 @@ engine::Ref<engine::SceneObject> BuildInCode() {
 // Removes what an iteration made and lets the engine drop it, outside the measured time.
 void TearDown(benchmark::State& state, engine::Engine& engine, const engine::Ref<engine::SceneObject>& root) {
     state.PauseTiming();
-    engine::DestroyImmediate(root);
+    engine::RemoveNow(root);
     engine.Step(0.001);
     state.ResumeTiming();
 }
@@ -67,7 +67,7 @@ void TemplateInstantiateSubject(benchmark::State& state) {
     engine::Engine engine;
     const auto original = BuildInCode();
     const auto level = engine::ObjectTemplate::FromObject(*original);
-    engine::DestroyImmediate(original);
+    engine::RemoveNow(original);
     for (auto _ : state) TearDown(state, engine, engine::Instantiate(level));
 }
 

@@ -16,12 +16,12 @@ DROPSTEP_REFLECT_CLASS(BackGroundsGradients, "BackGroundsGradients", engine::Com
         .Method<&BackGroundsGradients::SetRandomGradient>("SetRandomGradient");
 }
 
-void BackGroundsGradients::Start() {
+void BackGroundsGradients::OnFirstFrame() {
     SetRandomGradient();
     EventManager::Required().OnLevelStart.Add(this, &BackGroundsGradients::SetRandomGradient);
 }
 
-void BackGroundsGradients::OnDestroy() {
+void BackGroundsGradients::OnRemove() {
     if (EventManager* hub = EventManager::instance.get())
         hub->OnLevelStart.Remove(this, &BackGroundsGradients::SetRandomGradient);
 }
@@ -33,7 +33,7 @@ void BackGroundsGradients::SetRandomGradient() {
     }
     const int i = DrawScheme();
     engine::Prefs::SetInt(kPrevGradientKey, i);
-    if (auto sky = GetComponent<engine::GradientSky>()) sky->SetGradient(_gradients[static_cast<std::size_t>(i)]);
+    if (auto sky = Find<engine::GradientSky>()) sky->SetGradient(_gradients[static_cast<std::size_t>(i)]);
     if (static_cast<std::size_t>(i) >= _colors.size()) {
         engine::Log::Error("BackGroundsGradients has no ball colour for scheme " + std::to_string(i));
         return;

@@ -14,8 +14,8 @@ class BackGroundsGradients : public engine::Component {
 public:
     static constexpr const char* kPrevGradientKey = "PrevGradient";
 
-    void Start() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
     void SetRandomGradient();
 

@@ -14,9 +14,9 @@ public:
     engine::Vector3 m_offset;   // the camera's place relative to the ball
     engine::Ref<engine::SceneObject> FollowTarget;
 
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnRemove() override;
 
 private:
     void StopFollowing();

@@ -8,9 +8,9 @@
 
 DROPSTEP_REFLECT_CLASS(Collect_Coins, "Collect_Coins", engine::Component) {}
 
-void Collect_Coins::OnTriggerEnter(engine::Collider& other) {
-    if (!other.Owner().GetComponent<PlayerController>()) return;
+void Collect_Coins::OnContact(engine::Collider& other) {
+    if (!other.Owner().Find<PlayerController>()) return;
     ScoreManager& score = ScoreManager::Required();
     score.SetScore(score.Score() + 1);
-    engine::Destroy(Owner());
+    engine::Remove(Owner());
 }

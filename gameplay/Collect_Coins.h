@@ -5,5 +5,5 @@
 class Collect_Coins : public engine::Component {
     DROPSTEP_OBJECT(Collect_Coins)
 public:
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnContact(engine::Collider& other) override;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Registration.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 
 DROPSTEP_REFLECT_CLASS(CubeBlock, "CubeBlock", engine::Component) {
     type.Field<&CubeBlock::m_cubeType>("m_cubeType")
@@ -17,8 +17,8 @@ DROPSTEP_REFLECT_CLASS(CubeBlock, "CubeBlock", engine::Component) {
 void CubeBlock::CollectCube(const engine::Ref<engine::Material>& mat) {
     if (EventManager* hub = EventManager::instance.get()) RaiseIfHeard(hub->OnPointsCollectAction, m_jumpDistance);
     if (m_cubeType == CubeType::victory) return;
-    if (auto collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    if (auto renderer = GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(mat);
+    if (auto collider = Find<engine::Collider>()) collider->SetEnabled(false);
+    if (auto renderer = Find<engine::MeshVisual>()) renderer->SetSharedMaterial(mat);
     StartRoutine(MoveRoutine());
 }
 
@@ -28,10 +28,10 @@ engine::Routine CubeBlock::MoveRoutine() {
     const float time = kSlideTime;
     float timer = kSlideTime;
     while (true) {
-        timer -= engine::Time::DeltaTime();
+        timer -= engine::Time::FrameTime();
         Transform().SetPosition(engine::Vector3::Lerp(startPos, endPos, engine::Clamp01(1 - timer / time)));
         co_await engine::NextFrame{};
         if (timer <= 0) break;
     }
-    engine::Destroy(Owner());
+    engine::Remove(Owner());
 }

@@ -5,11 +5,11 @@
 
 DROPSTEP_REFLECT_CLASS(DontDestroyMarker, "DontDestroyMarker", engine::Component) {}
 
-void DontDestroyMarker::Awake() {
+void DontDestroyMarker::OnCreate() {
     if (instance_) {
-        engine::Destroy(Owner());
+        engine::Remove(Owner());
         return;
     }
     instance_ = engine::Ref<DontDestroyMarker>(this);
-    engine::DontDestroyOnLoad(Owner());
+    engine::KeepAlive(Owner());
 }

@@ -7,7 +7,7 @@ class DontDestroyMarker : public engine::Component {
     DROPSTEP_OBJECT(DontDestroyMarker)
 public:
     static engine::Ref<DontDestroyMarker> Instance() { return instance_; }
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     static inline engine::Ref<DontDestroyMarker> instance_;

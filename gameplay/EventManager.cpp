@@ -16,12 +16,12 @@ DROPSTEP_REFLECT_CLASS(EventManager, "EventManager", engine::Component) {
         .Event<&EventManager::OnResultAction>("OnResultAction");
 }
 
-void EventManager::Awake() {
+void EventManager::OnCreate() {
     if (!instance) {
         instance = engine::Ref<EventManager>(this);
         return;
     }
-    engine::Destroy(Owner());
+    engine::Remove(Owner());
 }
 
 EventManager& EventManager::Required() { return RequiredInstance(instance, "EventManager"); }

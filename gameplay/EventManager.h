@@ -23,5 +23,5 @@ public:
     engine::Event<int> OnLevelUpdated;          // the new displayed level number
     engine::Event<int, float> OnResultAction;   // level number, progress
 
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -45,7 +45,7 @@ void Generator::AddBlock() {
 
 void Generator::ResetBuilder() {
     const std::size_t count = Owner().ChildCount();
-    for (std::size_t i = 0; i < count; ++i) engine::DestroyImmediate(Owner().Child(0));
+    for (std::size_t i = 0; i < count; ++i) engine::RemoveNow(Owner().Child(0));
 }
 
 void Generator::BuildLine() {

@@ -14,7 +14,7 @@
 #include "platform/reflect/Registration.h"
 #include "platform/sdk/Pulse.h"
 #include "platform/serialize/Instantiate.h"
-#include "platform/serialize/Resources.h"
+#include "platform/serialize/ResourceLibrary.h"
 
 engine::Ref<LevelManager> LevelManager::_instance;
 
@@ -31,22 +31,22 @@ DROPSTEP_REFLECT_CLASS(LevelManager, "LevelManager", engine::Component) {
 
 LevelManager& LevelManager::Required() { return RequiredInstance(_instance, "LevelManager"); }
 
-void LevelManager::Awake() {
+void LevelManager::OnCreate() {
     if (!_instance) _instance = engine::Ref<LevelManager>(this);
-    else engine::DestroyImmediate(*this);
+    else engine::RemoveNow(*this);
     _levelNumber = engine::Prefs::GetInt(kLevelNumberKey, 0);
     _levelIndex = engine::Prefs::GetInt(kLevelIndexKey, 1);
 }
 
-void LevelManager::Start() {
-    _ball = engine::Resources::Load(kBallResource);
+void LevelManager::OnFirstFrame() {
+    _ball = engine::ResourceLibrary::Load(kBallResource);
     EventManager& hub = EventManager::Required();
     hub.OnVictoryAction.Add(this, &LevelManager::WinLevel);
     hub.OnLevelStart.Add(this, &LevelManager::LoadLevel);
     hub.OnDeadAction.Add(this, &LevelManager::LoseLevel);
 }
 
-void LevelManager::OnDestroy() {
+void LevelManager::OnRemove() {
     if (EventManager* hub = EventManager::instance.get()) {
         hub->OnVictoryAction.Remove(this, &LevelManager::WinLevel);
         hub->OnLevelStart.Remove(this, &LevelManager::LoadLevel);
@@ -61,8 +61,8 @@ engine::Ref<engine::ObjectTemplate> LevelManager::GetLevelTemplate(int i) const 
 void LevelManager::LoadLevel() {
     Report("Start level", "Start Level");
     // The old level goes at once, so the new ball's probe can never meet its cubes.
-    engine::DestroyImmediate(LoadedBall);
-    engine::DestroyImmediate(LoadedLevel);
+    engine::RemoveNow(LoadedBall);
+    engine::RemoveNow(LoadedLevel);
     if (!LevelsSO || LevelsSO->Levels.empty()) {
         engine::Log::Error("LevelManager: the level list has no levels to load");
         return;
@@ -72,9 +72,9 @@ void LevelManager::LoadLevel() {
     LoadedBall = engine::Instantiate(_ball);
 
     ScoreManager& score = ScoreManager::Required();
-    auto level = LoadedLevel->GetComponent<LevelTemplate>();
+    auto level = LoadedLevel->Find<LevelTemplate>();
     score.SetLevelTotalScore(level ? level->StageCount : 0);
-    score.TotalScore = static_cast<int>(LoadedLevel->GetComponentsInChildren<Collect_Coins>().size());
+    score.TotalScore = static_cast<int>(LoadedLevel->FindAllBelow<Collect_Coins>().size());
     engine::Log::Error(std::to_string(score.TotalScore));
 }
 

@@ -27,9 +27,9 @@ public:
     // The level template of list entry `i`; `i` must be a valid position.
     engine::Ref<engine::ObjectTemplate> GetLevelTemplate(int i) const;
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
     // Destroys the previous level and ball and instantiates the level at the current list
     // position with a new ball; runs as the level-start listener.

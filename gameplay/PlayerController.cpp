@@ -11,9 +11,9 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/Registration.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 
 DROPSTEP_REFLECT_CLASS(PlayerController, "PlayerController", engine::Component) {
     type.Field<&PlayerController::m_gameOverEffect>("m_gameOverEffect")
@@ -39,12 +39,12 @@ bool TappedThisFrame() {
 
 }  // namespace
 
-void PlayerController::Start() {
+void PlayerController::OnFirstFrame() {
     if (m_baseJumpTime <= 0) engine::Log::Error("PlayerController: m_baseJumpTime must be greater than 0");
-    if (auto camera = engine::FindObjectOfType<CameraMover>()) camera->FollowTarget = OwnerRef();
+    if (auto camera = engine::FindFirstInScenes<CameraMover>()) camera->FollowTarget = OwnerRef();
 }
 
-void PlayerController::Update() {
+void PlayerController::OnFrame() {
     if (TappedThisFrame()) {
         if (isStarted) ChangeDirection();
         else StartJumping();
@@ -73,18 +73,18 @@ void PlayerController::ChangeDirection() {
 }
 
 void PlayerController::StartNextJump(engine::Vector3 pos) {
-    engine::RaycastHit hit;
+    engine::RayHit hit;
     if (!engine::Physics::Raycast(Transform().Position(), engine::Vector3::Down(), kProbeDistance, m_cubesMask, hit)) {
         OnGameOver();
         return;
     }
-    auto cube = hit.sceneObject->GetComponent<CubeBlock>();
+    auto cube = hit.sceneObject->Find<CubeBlock>();
     if (!cube) {
         engine::Log::Error(hit.sceneObject->ToString() + " lies on the ball's cube layers but is no cube");
         OnGameOver();
         return;
     }
-    auto renderer = GetComponentInChildren<engine::MeshRenderer>();
+    auto renderer = FindBelow<engine::MeshVisual>();
     cube->CollectCube(renderer ? renderer->SharedMaterial() : nullptr);
     switch (cube->m_cubeType) {
         case CubeType::bomb:
@@ -110,7 +110,7 @@ engine::Routine PlayerController::JumpRoutine() {
     const engine::Vector3 startPos = Transform().Position();
     const engine::Vector3 endPos = moveRight ? nextRightPos : nextLeftPos;
     while (jumpTimer > 0) {
-        jumpTimer -= engine::Time::DeltaTime();
+        jumpTimer -= engine::Time::FrameTime();
         const float t = 1 - jumpTimer / jumpTime;
         const engine::Vector3 p = engine::Vector3::Lerp(startPos, endPos, engine::Clamp01(t));
         const float h = m_jumpCurve.Evaluate(t);
@@ -126,9 +126,9 @@ void PlayerController::OnGameOver() {
     isGameOver = true;
     RaiseOnHub(&EventManager::OnDeadAction);
     if (m_gameOverEffect) {
-        m_gameOverEffect->SetActive(true);
+        m_gameOverEffect->Activate();
         m_gameOverEffect->SetParent(nullptr, true);
-        engine::Destroy(m_gameOverEffect, kEffectLifetime);
+        engine::Remove(m_gameOverEffect, kEffectLifetime);
     }
-    if (auto body = GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
+    if (auto body = Find<engine::RigidBody>()) body->SetUseGravity(true);
 }

@@ -22,8 +22,8 @@ public:
     float m_baseJumpTime = 0;                           // seconds per hop; must be above 0
     float m_startJumpDelta = 0;                         // redirect window, seconds
 
-    void Start() override;
-    void Update() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
     // What the ball is doing, for the display and for players driven by code.
     bool IsStarted() const { return isStarted; }

@@ -17,17 +17,17 @@ DROPSTEP_REFLECT_CLASS(ScoreManager, "ScoreManager", engine::Component) {
         .Method<&ScoreManager::ResetPoints>("ResetPoints");
 }
 
-void ScoreManager::Awake() {
+void ScoreManager::OnCreate() {
     if (_instance) {
-        engine::DestroyImmediate(*this);
+        engine::RemoveNow(*this);
         return;
     }
     _instance = engine::Ref<ScoreManager>(this);
 }
 
-void ScoreManager::Start() { EventManager::Required().OnLevelStart.Add(this, &ScoreManager::ResetPoints); }
+void ScoreManager::OnFirstFrame() { EventManager::Required().OnLevelStart.Add(this, &ScoreManager::ResetPoints); }
 
-void ScoreManager::OnDestroy() {
+void ScoreManager::OnRemove() {
     if (auto* hub = EventManager::instance.get()) hub->OnLevelStart.Remove(this, &ScoreManager::ResetPoints);
 }
 

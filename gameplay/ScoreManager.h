@@ -23,9 +23,9 @@ public:
     // Score ÷ LevelTotalScore; not finite when the level total is 0.
     float GetProgress() const;
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
 private:
     void ResetPoints();

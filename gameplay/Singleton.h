@@ -20,7 +20,7 @@ public:
     static engine::Ref<T> Instance();
 
     // Removal of any instance of T: from now on Instance() returns none.
-    void OnDestroy() final { applicationIsQuitting = true; }
+    void OnRemove() final { applicationIsQuitting = true; }
 
 private:
     static const std::string& FullName() { return T::StaticType().FullName(); }
@@ -40,8 +40,8 @@ engine::Ref<T> Singleton<T>::Instance() {
     }
     std::lock_guard lock(_lock);
     if (!_instance) {
-        _instance = engine::FindObjectOfType<T>();
-        if (engine::FindObjectsOfType<T>().size() >= 2) {
+        _instance = engine::FindFirstInScenes<T>();
+        if (engine::FindAllInScenes<T>().size() >= 2) {
             engine::Log::Error(
                 "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
                 "Reopening the scene might fix it.");
@@ -57,9 +57,9 @@ engine::Ref<T> Singleton<T>::Instance() {
 template <class T>
 engine::Ref<T> Singleton<T>::CreateInstance() {
     auto object = engine::SceneObject::Create();
-    auto instance = object->template AddComponent<T>();
+    auto instance = object->template Add<T>();
     object->SetName("(singleton) " + FullName());
-    engine::DontDestroyOnLoad(*object);
+    engine::KeepAlive(*object);
     engine::Log::Info("[Singleton] An instance of " + FullName() + " is needed in the scene, so '" +
                       object->ToString() + "' was created with StayLoaded.");
     return instance;

@@ -7,6 +7,6 @@ namespace Corvane {
 
 DROPSTEP_REFLECT_CLASS(StayLoaded, "Corvane.StayLoaded", engine::Component) {}
 
-void StayLoaded::Awake() { engine::DontDestroyOnLoad(Owner()); }
+void StayLoaded::OnCreate() { engine::KeepAlive(Owner()); }
 
 }  // namespace Corvane

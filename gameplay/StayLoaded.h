@@ -8,7 +8,7 @@ namespace Corvane {
 class StayLoaded : public engine::Component {
     DROPSTEP_OBJECT(StayLoaded)
 public:
-    void Awake() override;
+    void OnCreate() override;
 };
 
 }  // namespace Corvane

@@ -9,9 +9,9 @@ DROPSTEP_REFLECT_CLASS(Coin_Progress, "Coin_Progress", engine::Component) {
     type.Field<&Coin_Progress::text>("text").Field<&Coin_Progress::score>("score");
 }
 
-void Coin_Progress::Start() { ScoreManager::Required().OnScoreChange.Add(this, &Coin_Progress::ShowScore); }
+void Coin_Progress::OnFirstFrame() { ScoreManager::Required().OnScoreChange.Add(this, &Coin_Progress::ShowScore); }
 
-void Coin_Progress::OnDestroy() {
+void Coin_Progress::OnRemove() {
     if (ScoreManager* manager = ScoreManager::Instance()) manager->OnScoreChange.Remove(this, &Coin_Progress::ShowScore);
 }
 

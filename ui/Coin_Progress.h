@@ -10,9 +10,9 @@ public:
     engine::Ref<engine::Text> text;
     int score = 0;  // authored; the display does not read it
 
-    void Start() override;
+    void OnFirstFrame() override;
     // Unsubscribes, so a display removed before the score manager is not called any more.
-    void OnDestroy() override;
+    void OnRemove() override;
 
 private:
     void ShowScore(int newScore);

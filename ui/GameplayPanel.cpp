@@ -11,7 +11,7 @@ DROPSTEP_REFLECT_CLASS(GameplayPanel, "GameplayPanel", engine::Component) {
         .Authored<&GameplayPanel::m_progressBar>("m_progressBar");
 }
 
-void GameplayPanel::Start() {
+void GameplayPanel::OnFirstFrame() {
     scoreBuilder.reserve(kBuilderCapacity);
     ScoreManager::Required().OnScoreChange.Add(this, &GameplayPanel::UpdateScore);
     EventManager::Required().OnLevelUpdated.Add(this, &GameplayPanel::RestartLevel);
@@ -20,7 +20,7 @@ void GameplayPanel::Start() {
     m_progressBar->OnLevelChange(level);
 }
 
-void GameplayPanel::OnDestroy() {
+void GameplayPanel::OnRemove() {
     if (ScoreManager* score = ScoreManager::Instance()) score->OnScoreChange.Remove(this, &GameplayPanel::UpdateScore);
     if (EventManager* hub = EventManager::instance.get())
         hub->OnLevelUpdated.Remove(this, &GameplayPanel::RestartLevel);

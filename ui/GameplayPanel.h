@@ -12,8 +12,8 @@ class GameplayPanel : public engine::Component {
 public:
     static constexpr std::size_t kBuilderCapacity = 8;
 
-    void Start() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
 private:
     void UpdateScore(int score);

@@ -25,7 +25,7 @@ namespace {
 // A duration of 0 or less completes at once.
 float Fraction(float startTime, float duration) {
     if (duration <= 0) return 1;
-    return engine::Clamp01((engine::Time::RealtimeSinceStartup() - startTime) / duration);
+    return engine::Clamp01((engine::Time::RealTime() - startTime) / duration);
 }
 }  // namespace
 
@@ -55,7 +55,7 @@ engine::Routine LevelProgressBar::DisplaySliderValue(float endValue) {
     else co_await engine::NextFrame{};
 
     const float startValue = _slider->Value();
-    const float startTime = engine::Time::RealtimeSinceStartup();
+    const float startTime = engine::Time::RealTime();
     float fraction = 0;
     do {
         fraction = Fraction(startTime, _barFillTime);
@@ -79,7 +79,7 @@ engine::Routine LevelProgressBar::DisplaySliderValue(float endValue) {
 engine::Routine LevelProgressBar::UpdateBall(bool fill) {
     const float startValue = fill ? 0.0f : 1.0f;
     const float endValue = fill ? 1.0f : 0.0f;
-    const float startTime = engine::Time::RealtimeSinceStartup();
+    const float startTime = engine::Time::RealTime();
     const float fillingTime = fill ? _ballFillTime : _ballFillTime * 0.5f;
     float fraction = 0;
     do {

@@ -9,12 +9,12 @@ DROPSTEP_REFLECT_CLASS(ResultPanel, "ResultPanel", engine::Component) {
     type.Method<&ResultPanel::Init>("Init");
 }
 
-void ResultPanel::Start() {
+void ResultPanel::OnFirstFrame() {
     myBuilder.reserve(kBuilderCapacity);
     EventManager::Required().OnResultAction.Add(this, &ResultPanel::UpateResult);
 }
 
-void ResultPanel::OnDestroy() {
+void ResultPanel::OnRemove() {
     if (EventManager* hub = EventManager::instance.get()) hub->OnResultAction.Remove(this, &ResultPanel::UpateResult);
 }
 

@@ -12,8 +12,8 @@ class ResultPanel : public engine::Component {
 public:
     static constexpr std::size_t kBuilderCapacity = 16;
 
-    void Start() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
     // Fills the coin count from the score manager; called when the panel is shown.
     void Init();

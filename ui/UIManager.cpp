@@ -24,13 +24,13 @@ void SetShown(const engine::Ref<engine::Canvas>& panel, bool shown) {
 }
 }  // namespace
 
-void UIManager::Start() {
+void UIManager::OnFirstFrame() {
     EventManager& hub = EventManager::Required();
     hub.OnDeadAction.Add(this, &UIManager::Dead);
     hub.OnVictoryAction.Add(this, &UIManager::Victory);
 }
 
-void UIManager::OnDestroy() {
+void UIManager::OnRemove() {
     if (EventManager* hub = EventManager::instance.get()) {
         hub->OnDeadAction.Remove(this, &UIManager::Dead);
         hub->OnVictoryAction.Remove(this, &UIManager::Victory);
@@ -54,7 +54,7 @@ void UIManager::Victory() { ShowResult<VictoryPanel>(_victoryPanel, "_victoryPan
 template <class Panel>
 void UIManager::ShowResult(const engine::Ref<engine::Canvas>& panel, const char* field) {
     SetShown(_gamePlayPanel, false);
-    auto filler = panel ? panel->GetComponent<Panel>() : nullptr;
+    auto filler = panel ? panel->Find<Panel>() : nullptr;
     if (!filler) {
         engine::Log::Error(std::string("UIManager: ") + field + " is not set to a canvas with its " +
                            engine::reflect::TypeOf<Panel>().Name() + " component");

@@ -9,8 +9,8 @@
 class UIManager : public engine::Component {
     DROPSTEP_OBJECT(UIManager)
 public:
-    void Start() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
     // Invoked by the start, next and retry controls.
     void RestartLevel();

@@ -24,7 +24,7 @@ engine::serialize::LoadedObjects LoadForEditing(engine::Engine& engine, const st
         throw std::invalid_argument("'" + file + "' is neither a scene (*.scene.json) nor a template (*.template.json)");
     const auto original = engine::ObjectTemplate::FromText(engine::serialize::ReadTextFile(file), file);
     engine::InstancePlacement placement;
-    placement.cloneName = false;
+    placement.copyName = false;
     return original->Build(placement);
 }
 
@@ -37,7 +37,7 @@ engine::Component* FindComponent(const engine::serialize::LoadedObjects& loaded,
     engine::Component* found = nullptr;
     for (const auto& root : loaded.roots) {
         root->VisitSubtree(true, [&](const engine::SceneObject& object) {
-            if (!options.object || object.Name() == *options.object) found = object.GetComponent(options.component).get();
+            if (!options.object || object.Name() == *options.object) found = object.Find(options.component).get();
             return !found;
         });
         if (found) return found;

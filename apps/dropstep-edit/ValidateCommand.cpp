@@ -7,12 +7,12 @@
 #include "gameplay/LevelsSO.h"
 #include "gameplay/bot/LevelValidator.h"
 #include "platform/serialize/AssetDatabase.h"
-#include "platform/serialize/Resources.h"
+#include "platform/serialize/ResourceLibrary.h"
 
 int ValidateLevels(const EditOptions& options, std::ostream& out) {
     const auto list = engine::AssetDatabase::Current().LoadAs<LevelsSO>(options.list);
     if (!list) throw std::invalid_argument("'" + options.list + "' is not a level list (LevelsSO)");
-    const auto ball = engine::Resources::Load(LevelManager::kBallResource);
+    const auto ball = engine::ResourceLibrary::Load(LevelManager::kBallResource);
     if (!ball) throw std::invalid_argument(std::string("there is no ball template \"") + LevelManager::kBallResource + "\"");
 
     std::string failed;

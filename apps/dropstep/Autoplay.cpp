@@ -64,7 +64,7 @@ const char* AutoplayOptions::Usage() {
 
 int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ostream& out) {
     try {
-        engine.Scenes().LoadScene(kScene);
+        engine.Scenes().Open(kScene);
         engine.Step(LevelRunner::kFrameSeconds);
         LevelRunner runner(engine);
         const int levels = options.levels.value_or(static_cast<int>(LevelManager::Required().LevelsSO->Levels.size()));

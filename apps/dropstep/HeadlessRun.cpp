@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::size_t CountObjects(engine::Scene& scene) {
 
 int RunHeadless(engine::Engine& engine, const CommandLine& options, std::ostream& out) {
     try {
-        engine.Scenes().LoadScene(options.scene);
+        engine.Scenes().Open(options.scene);
     } catch (const std::exception& e) {
         out << "dropstep: cannot open scene '" << options.scene << "': " << e.what() << "\n";
         return 1;
@@ -31,7 +31,7 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, std::ostream
     out << "Opened scene '" << options.scene << "' with " << CountObjects(engine.Scenes().ActiveScene())
         << " objects\n";
     for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) engine.Step(kFrameSeconds);
-    out << "Ran " << engine.Time().frameCount << " frames (" << engine.Time().time << " s of game time); "
+    out << "Ran " << engine.Time().frameCount << " frames (" << engine.Time().gameTime << " s of game time); "
         << CountObjects(engine.Scenes().ActiveScene()) << " objects in '" << engine.Scenes().ActiveScene().Name()
         << "', " << CountObjects(engine.Scenes().PersistentScene()) << " kept alive\n";
     return 0;

@@ -120,7 +120,7 @@ private:
     }
 
     static std::string ElementTypeName() {
-        if constexpr (std::is_same_v<T, DynamicValue>) return "System.Object";
+        if constexpr (std::is_same_v<T, DynamicValue>) return "object";
         else return engine::reflect::TypeOf<T>().FullName();
     }
 

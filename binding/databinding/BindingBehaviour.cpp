@@ -13,19 +13,19 @@ DROPSTEP_REFLECT_CLASS(BindingBehaviour, "Tether.DataBinding.BindingBehaviour", 
 
 BindingBehaviour::BindingBehaviour() : _binding(std::make_shared<DataBinding::Binding>()) {}
 
-void BindingBehaviour::Start() {
+void BindingBehaviour::OnFirstFrame() {
     if (_binding) _binding->SetIsActive(true);
 }
 
-void BindingBehaviour::LateUpdate() {
+void BindingBehaviour::OnAfterFrame() {
     if (_binding) _binding->Update();
 }
 
-void BindingBehaviour::OnDestroy() {
+void BindingBehaviour::OnRemove() {
     if (_binding) _binding->Dispose();
 }
 
-void BindingBehaviour::Reset() {
+void BindingBehaviour::OnSettingsReset() {
     if (_binding) _binding->Dispose();
     _binding = std::make_shared<DataBinding::Binding>();
     AddSource();

@@ -19,11 +19,11 @@ public:
     void AddSource();
     void AddTarget();
 
-    void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnAfterFrame() override;
+    void OnRemove() override;
     // Authoring: a fresh binding with one source and one target on this scene object.
-    void Reset() override;
+    void OnSettingsReset() override;
 
 private:
     void AddEndpoint(BindingEndpoint::List& endpoints);

@@ -78,7 +78,7 @@ bool BindingEndpoint::UsesComponent() const {
 
 engine::Ref<engine::Component> BindingEndpoint::FindComponent() const {
     engine::SceneObject* sceneObject = _object ? _object->Value().get() : nullptr;
-    return sceneObject ? sceneObject->GetComponent(TextOf(_componentName)) : nullptr;
+    return sceneObject ? sceneObject->Find(TextOf(_componentName)) : nullptr;
 }
 
 std::unique_ptr<MemberAccessor> BindingEndpoint::BuildMemberAccessor() const {

@@ -16,7 +16,7 @@ using engine::reflect::ValueKind;
 
 // The UI's single-line text-input control, found by name so the framework does not depend
 // on the UI library.
-constexpr std::string_view kTextInputTypeName = "Engine.UI.InputField";
+constexpr std::string_view kTextInputTypeName = "Dropstep.UI.InputField";
 constexpr std::string_view kTextInputMember = "text";
 
 bool IsTextInput(const DynamicValue& instance) {

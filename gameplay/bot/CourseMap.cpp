@@ -11,13 +11,13 @@
 CourseMap CourseMap::Read(const engine::SceneObject& level, engine::Vector3 start, engine::LayerMask mask,
                           float probeDistance) {
     CourseMap map(start, probeDistance);
-    for (const auto& cube : level.GetComponentsInChildren<CubeBlock>()) {
-        auto collider = cube->GetComponent<engine::Collider>();
+    for (const auto& cube : level.FindAllBelow<CubeBlock>()) {
+        auto collider = cube->Find<engine::Collider>();
         if (!collider || !collider->Enabled() || !mask.Contains(collider->Layer())) continue;
         map.AddCube({collider->WorldBounds(), cube->m_cubeType, cube->m_jumpDistance});
     }
-    for (const auto& coin : level.GetComponentsInChildren<Collect_Coins>()) {
-        auto collider = coin->GetComponent<engine::Collider>();
+    for (const auto& coin : level.FindAllBelow<Collect_Coins>()) {
+        auto collider = coin->Find<engine::Collider>();
         map.AddCoin(collider ? collider->WorldBounds().Center() : coin->Transform().Position());
     }
     return map;

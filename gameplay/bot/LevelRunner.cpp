@@ -27,7 +27,7 @@ bool StartsALevel(const engine::Button& button) {
 }
 
 bool IsShown(const engine::Button& button) {
-    auto canvas = button.GetComponentInParent<engine::Canvas>();
+    auto canvas = button.FindAbove<engine::Canvas>();
     return canvas && canvas->IsDrawn();
 }
 
@@ -47,7 +47,7 @@ LevelRunner::~LevelRunner() {
 }
 
 void LevelRunner::PressStartControl() {
-    for (const auto& button : engine::FindObjectsOfType<engine::Button>())
+    for (const auto& button : engine::FindAllInScenes<engine::Button>())
         if (StartsALevel(*button) && IsShown(*button) && button->Click()) return;
     throw std::runtime_error("no control that starts a level is shown");
 }
@@ -56,7 +56,7 @@ LevelRunResult LevelRunner::Play(bool toWin) {
     victory_ = death_ = false;
     PressStartControl();
     LevelManager& levels = LevelManager::Required();
-    auto ball = levels.LoadedBall ? levels.LoadedBall->GetComponent<PlayerController>() : nullptr;
+    auto ball = levels.LoadedBall ? levels.LoadedBall->Find<PlayerController>() : nullptr;
     if (!ball || !levels.LoadedLevel) throw std::runtime_error("the start control did not load a level and a ball");
 
     LevelRunResult result;

@@ -22,7 +22,7 @@ std::string Format(engine::Vector3 p) {
 
 // Reads the course of an instantiated level with its ball into `check`.
 void Survey(const engine::SceneObject& level, const PlayerController& ball, LevelCheck& check) {
-    if (auto stages = level.GetComponent<LevelTemplate>()) check.stageCount = stages->StageCount;
+    if (auto stages = level.Find<LevelTemplate>()) check.stageCount = stages->StageCount;
     const CourseMap map = CourseMap::Read(level, ball);
     const CoursePlanner planner(map);
     if (const auto plan = planner.BestWin()) {
@@ -51,14 +51,14 @@ LevelCheck LevelValidator::CheckLevel(const std::string& name, const engine::Ref
     try {
         levelObject = engine::Instantiate(level);
         ballObject = engine::Instantiate(ball);
-        auto player = ballObject->GetComponent<PlayerController>();
+        auto player = ballObject->Find<PlayerController>();
         if (!player) throw std::runtime_error("the ball template has no PlayerController");
         Survey(*levelObject, *player, check);
     } catch (const std::exception& e) {
         check.error = e.what();
     }
-    engine::DestroyImmediate(levelObject);
-    engine::DestroyImmediate(ballObject);
+    engine::RemoveNow(levelObject);
+    engine::RemoveNow(ballObject);
     return check;
 }
 

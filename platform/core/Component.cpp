@@ -5,7 +5,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Component, "Engine.Component", EngineObject) {
+DROPSTEP_REFLECT_CLASS(Component, "Dropstep.Component", EngineObject) {
     type.Property<&Component::Enabled, &Component::SetEnabled>("enabled");
 }
 
@@ -30,21 +30,21 @@ void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines()
 
 void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
 
-void Component::Invoke(std::string_view method, float delay) {
+void Component::CallLater(std::string_view method, float delay) {
     Engine& engine = Engine::Current();
-    engine.Delayed().Schedule(*this, method, engine.Time().time + delay, 0);
+    engine.Delayed().Schedule(*this, method, engine.Time().gameTime + delay, 0);
 }
 
-void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+void Component::CallEvery(std::string_view method, float delay, float rate) {
     Engine& engine = Engine::Current();
-    engine.Delayed().Schedule(*this, method, engine.Time().time + delay, rate);
+    engine.Delayed().Schedule(*this, method, engine.Time().gameTime + delay, rate);
 }
 
-void Component::CancelInvoke() { Engine::Current().Delayed().Cancel(*this); }
+void Component::CancelCalls() { Engine::Current().Delayed().Cancel(*this); }
 
-void Component::CancelInvoke(std::string_view method) { Engine::Current().Delayed().Cancel(*this, method); }
+void Component::CancelCalls(std::string_view method) { Engine::Current().Delayed().Cancel(*this, method); }
 
-bool Component::IsInvoking(std::string_view method) const {
+bool Component::HasPendingCall(std::string_view method) const {
     return Engine::Current().Delayed().IsPending(*this, method);
 }
 

@@ -29,17 +29,17 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+    bool IsEnabledInTree() const { return enabled_ && owner_ && owner_->IsActiveInTree(); }
 
-    template <class T> Ref<T> GetComponent() const { return owner_->GetComponent<T>(); }
-    template <class T> std::vector<Ref<T>> GetComponents() const { return owner_->GetComponents<T>(); }
-    template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return owner_->GetComponentInChildren<T>(includeInactive);
+    template <class T> Ref<T> Find() const { return owner_->Find<T>(); }
+    template <class T> std::vector<Ref<T>> FindAll() const { return owner_->FindAll<T>(); }
+    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
+        return owner_->FindBelow<T>(includeInactive);
     }
-    template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        return owner_->GetComponentsInChildren<T>(includeInactive);
+    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
+        return owner_->FindAllBelow<T>(includeInactive);
     }
-    template <class T> Ref<T> GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+    template <class T> Ref<T> FindAbove() const { return owner_->FindAbove<T>(); }
 
     // Routines: the first step runs now, the rest from the frame loop. A routine ends with
     // its component, when its object is deactivated, or on StopRoutine.
@@ -48,50 +48,50 @@ public:
     void StopAllRoutines();
 
     // Delayed calls of a parameterless reflected method, by name, in game time.
-    void Invoke(std::string_view method, float delay);
-    void InvokeRepeating(std::string_view method, float delay, float rate);
-    void CancelInvoke();
-    void CancelInvoke(std::string_view method);
-    bool IsInvoking(std::string_view method) const;
+    void CallLater(std::string_view method, float delay);
+    void CallEvery(std::string_view method, float delay, float rate);
+    void CancelCalls();
+    void CancelCalls(std::string_view method);
+    bool HasPendingCall(std::string_view method) const;
 
     // Lifecycle hooks.
-    virtual void Awake() {}                       // creation: the object is first active
-    virtual void OnEnable() {}
-    virtual void OnDisable() {}
-    virtual void Start() {}                       // first frame
-    virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
-    virtual void Update() { skip_ |= kSkipUpdate; }
-    virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }  // after all frame updates
-    virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnApplicationPause(bool paused) { (void)paused; }
-    virtual void OnApplicationQuit() {}
-    virtual void OnDestroy() {}                   // removal
-    virtual void OnValidate() {}                  // authoring: after fields were edited
-    virtual void Reset() {}                       // authoring: back to defaults
+    virtual void OnCreate() {}                       // creation: the object is first active
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void OnFirstFrame() {}                       // first frame
+    virtual void OnFixedStep() { skip_ |= kSkipFixedStep; }
+    virtual void OnFrame() { skip_ |= kSkipFrame; }
+    virtual void OnAfterFrame() { skip_ |= kSkipAfterFrame; }  // after all frame updates
+    virtual void OnContact(Collider& other) { (void)other; }
+    virtual void OnPause(bool paused) { (void)paused; }
+    virtual void OnQuit() {}
+    virtual void OnRemove() {}                   // removal
+    virtual void OnSettingsEdited() {}                  // authoring: after fields were edited
+    virtual void OnSettingsReset() {}                       // authoring: back to defaults
 
     // Engine side.
-    enum SkipFlags : std::uint8_t { kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4 };
+    enum SkipFlags : std::uint8_t { kSkipFixedStep = 1, kSkipFrame = 2, kSkipAfterFrame = 4 };
     std::uint8_t SkipMask() const { return skip_; }
-    bool Awoken() const { return awoken_; }
-    bool Started() const { return started_; }
+    bool Created() const { return created_; }
+    bool HadFirstFrame() const { return firstFrameDone_; }
     // Started, enabled and in an active object: the per-frame calls apply.
     bool Runnable() const { return runnable_; }
     void SetOwner(SceneObject* owner) { owner_ = owner; }
-    void MarkAwoken() { awoken_ = true; }
-    void MarkStarted() {
-        started_ = true;
+    void MarkCreated() { created_ = true; }
+    void MarkFirstFrameDone() {
+        firstFrameDone_ = true;
         RefreshRunnable();
     }
     void RefreshRunnable() {
-        runnable_ = started_ && enabled_ && !IsDestroyed() && owner_ && owner_->ActiveInHierarchy();
+        runnable_ = firstFrameDone_ && enabled_ && !IsDestroyed() && owner_ && owner_->IsActiveInTree();
     }
     void MarkRemoved() { MarkDestroyed(); }
 
 private:
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
+    bool created_ = false;
+    bool firstFrameDone_ = false;
     bool runnable_ = false;
     std::uint8_t skip_ = 0;
 };

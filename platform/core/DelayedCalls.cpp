@@ -11,7 +11,7 @@ namespace engine {
 bool DelayedCalls::Schedule(Component& target, std::string_view method, double due, double repeatRate) {
     const reflect::MethodInfo* info = target.GetType().FindMethod(method, 0);
     if (!info) {
-        Log::Warning("Trying to Invoke method: " + target.GetType().FullName() + "." + std::string(method) +
+        Log::Warning("Delayed call to " + target.GetType().FullName() + "." + std::string(method) +
                      " couldn't be called.");
         return false;
     }

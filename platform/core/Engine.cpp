@@ -29,10 +29,10 @@ Engine::Engine(Options options)
       random_(options.seed),
       routines_(time_),
       previous_(g_current) {
-    time_.fixedDeltaTime = options.fixedDeltaTime;
+    time_.fixedStep = options.fixedStep;
     lastClock_ = clock_->Now();
     g_current = this;
-    scenes_ = std::make_unique<SceneManager>(*this);
+    scenes_ = std::make_unique<engine::Scenes>(*this);
     for (Extension extension : Extensions()) extension(*this);
 }
 
@@ -89,10 +89,10 @@ void Engine::Frame() {
     for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
     RunFirstFrameCalls();
     RunFixedSteps();
-    RunPhase<&Component::Update, Component::kSkipUpdate>(update_);
+    RunPhase<&Component::OnFrame, Component::kSkipFrame>(update_);
     routines_.ResumeDue(time_);
-    delayed_.RunDue(time_.time);
-    RunPhase<&Component::LateUpdate, Component::kSkipLateUpdate>(late_);
+    delayed_.RunDue(time_.gameTime);
+    RunPhase<&Component::OnAfterFrame, Component::kSkipAfterFrame>(late_);
     RunDeferredDestructions();
     scenes_->CompletePendingLoads();
     CompactLists();
@@ -104,40 +104,40 @@ void Engine::Frame() {
 void Engine::AdvanceTime(double now) {
     const double real = std::max(0.0, now - lastClock_);
     lastClock_ = now;
-    time_.unscaledDeltaTime = real;
-    time_.realtimeSinceStartup += real;
-    time_.deltaTime = std::min(real, time_.maximumDeltaTime) * time_.timeScale;
-    time_.time += time_.deltaTime;
+    time_.realFrameTime = real;
+    time_.realTime += real;
+    time_.frameTime = std::min(real, time_.maxFrameTime) * time_.scale;
+    time_.gameTime += time_.frameTime;
 }
 
 void Engine::RunFirstFrameCalls() {
     // Components created during this pass are appended and get their call in it too.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c->IsDestroyed() || c->Started() || !c->IsActiveAndEnabled()) continue;
-        c->MarkStarted();
+        if (c->IsDestroyed() || c->HadFirstFrame() || !c->IsEnabledInTree()) continue;
+        c->MarkFirstFrameDone();
         fixed_.push_back(c);
         update_.push_back(c);
         late_.push_back(c);
-        Guarded([c] { c->Start(); });
+        Guarded([c] { c->OnFirstFrame(); });
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->Started(); });
+    std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->HadFirstFrame(); });
 }
 
 void Engine::RunFixedSteps() {
-    fixedAccumulator_ += time_.deltaTime;
-    const double step = time_.fixedDeltaTime;
+    fixedAccumulator_ += time_.frameTime;
+    const double step = time_.fixedStep;
     if (step <= 0) return;
-    const double frameDelta = time_.deltaTime;
+    const double frameDelta = time_.frameTime;
     while (fixedAccumulator_ + 1e-9 >= step) {
         fixedAccumulator_ -= step;
-        time_.fixedTime += step;
+        time_.fixedStepTime += step;
         time_.inFixedStep = true;
-        RunPhase<&Component::FixedUpdate, Component::kSkipFixedUpdate>(fixed_);
+        RunPhase<&Component::OnFixedStep, Component::kSkipFixedStep>(fixed_);
         for (auto& s : systems_) Guarded([&] { s->FixedStep(*this); });
         time_.inFixedStep = false;
     }
-    time_.deltaTime = frameDelta;
+    time_.frameTime = frameDelta;
 }
 
 void Engine::CompactLists() {
@@ -145,9 +145,9 @@ void Engine::CompactLists() {
     auto prune = [](std::vector<Component*>& list, std::uint8_t flag) {
         std::erase_if(list, [flag](Component* c) { return c->IsDestroyed() || (c->SkipMask() & flag); });
     };
-    prune(fixed_, Component::kSkipFixedUpdate);
-    prune(update_, Component::kSkipUpdate);
-    prune(late_, Component::kSkipLateUpdate);
+    prune(fixed_, Component::kSkipFixedStep);
+    prune(update_, Component::kSkipFrame);
+    prune(late_, Component::kSkipAfterFrame);
     std::erase_if(all_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
@@ -175,7 +175,7 @@ std::vector<Component*> Engine::LiveComponents() const {
 void Engine::SetPaused(bool paused) {
     paused_ = paused;
     for (Component* c : LiveComponents())
-        if (c->Awoken() && c->IsActiveAndEnabled()) Guarded([c, paused] { c->OnApplicationPause(paused); });
+        if (c->Created() && c->IsEnabledInTree()) Guarded([c, paused] { c->OnPause(paused); });
 }
 
 void Engine::Quit() {
@@ -183,7 +183,7 @@ void Engine::Quit() {
     quit_ = true;
     quitRequested_ = true;
     for (Component* c : LiveComponents())
-        if (c->Awoken() && c->IsActiveAndEnabled()) Guarded([c] { c->OnApplicationQuit(); });
+        if (c->Created() && c->IsEnabledInTree()) Guarded([c] { c->OnQuit(); });
     scenes_->UnloadAll();
     CompactLists();
     Guarded([this] { Quitting.Raise(); });

@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns the scenes, the frame loop and its registries. One engine is current at
-// a time; the static facades (Time, Input, Random, Application, SceneLoader) reach it.
+// a time; the static facades (Time, Input, Random, Application, OpenScene) reach it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class Engine {
 public:
     struct Options {
         std::shared_ptr<Clock> clock;  // a ManualClock when none is given
-        double fixedDeltaTime = 0.02;
+        double fixedStep = 0.02;
         std::uint32_t seed = 5489u;
         std::string productName = "Dropstep";
         std::string dataPath;  // the user's data folder; resolved from the environment when empty
@@ -65,10 +65,10 @@ public:
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
-    FrameTime& Time() { return time_; }
+    TimeState& Time() { return time_; }
     InputState& Input() { return input_; }
     RandomGenerator& Rng() { return random_; }
-    SceneManager& Scenes() { return *scenes_; }
+    engine::Scenes& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return routines_; }
     DelayedCalls& Delayed() { return delayed_; }
     Clock& GetClock() { return *clock_; }
@@ -97,8 +97,8 @@ public:
     // While a creation batch is open, creation hooks wait; closing it runs them in order.
     void BeginCreationBatch() { ++batchDepth_; }
     void EndCreationBatch();
-    void Destroy(EngineObject& object, double delay);
-    void DestroyImmediate(EngineObject& object);
+    void Remove(EngineObject& object, double delay);
+    void RemoveNow(EngineObject& object);
     // Removes whole hierarchies: every removal hook runs before any object reads as none,
     // so teardown code can still reach the objects going away with it.
     void RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots);
@@ -130,7 +130,7 @@ private:
     template <void (Component::*Hook)(), std::uint8_t SkipFlag>
     void RunPhase(std::vector<Component*>& list);
     void RunDeferredDestructions();
-    void Awaken(Component& component);
+    void RunCreation(Component& component);
     void Enable(Component& component);
     void Remove(const std::vector<SceneObject*>& objects);
     void RemoveComponent(Component& component);
@@ -145,7 +145,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::string productName_;
     std::string dataPath_;
-    FrameTime time_;
+    TimeState time_;
     double lastClock_ = 0;
     double fixedAccumulator_ = 0;
     InputState input_;
@@ -169,7 +169,7 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     Engine* previous_ = nullptr;
-    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<engine::Scenes> scenes_;
 };
 
 // Holds the engine's creation hooks back for its lifetime (see BeginCreationBatch); objects

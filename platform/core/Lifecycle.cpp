@@ -10,7 +10,7 @@ namespace engine {
 void Engine::OnAttached(Component& component) {
     all_.push_back(&component);
     if (batchDepth_ > 0) batch_.push_back(&component);
-    else if (component.Owner().ActiveInHierarchy()) Awaken(component);
+    else if (component.Owner().IsActiveInTree()) RunCreation(component);
 }
 
 void Engine::EndCreationBatch() {
@@ -20,24 +20,24 @@ void Engine::EndCreationBatch() {
     std::vector<Component*> created;
     created.swap(batch_);
     for (Component* c : created)
-        if (!c->IsDestroyed() && !c->Awoken() && c->Owner().ActiveInHierarchy()) Awaken(*c);
+        if (!c->IsDestroyed() && !c->Created() && c->Owner().IsActiveInTree()) RunCreation(*c);
 }
 
-void Engine::Awaken(Component& component) {
-    component.MarkAwoken();
+void Engine::RunCreation(Component& component) {
+    component.MarkCreated();
     pendingStart_.push_back(&component);
-    Guarded([&] { component.Awake(); });
-    if (!component.IsDestroyed() && component.IsActiveAndEnabled()) Guarded([&] { component.OnEnable(); });
+    Guarded([&] { component.OnCreate(); });
+    if (!component.IsDestroyed() && component.IsEnabledInTree()) Guarded([&] { component.OnActivate(); });
 }
 
 void Engine::OnActivated(SceneObject& object) {
-    if (batchDepth_ > 0) return;  // the batch's end awakens what is active by then
+    if (batchDepth_ > 0) return;  // the batch's end runs the creation of what is active by then
     object.VisitSubtree(false, [this](const SceneObject& o) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
-            if (!c->Awoken()) Awaken(*c);
-            else if (c->Enabled()) Guarded([&] { c->OnEnable(); });
+            if (!c->Created()) RunCreation(*c);
+            else if (c->Enabled()) Guarded([&] { c->OnActivate(); });
         }
         return true;
     });
@@ -49,7 +49,7 @@ void Engine::OnDeactivated(SceneObject& object) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             routines_.StopAll(*c);
-            if (c->Awoken() && c->Enabled() && !o.ActiveInHierarchy()) Guarded([&] { c->OnDisable(); });
+            if (c->Created() && c->Enabled() && !o.IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
         }
         return true;
     });
@@ -57,26 +57,26 @@ void Engine::OnDeactivated(SceneObject& object) {
 
 void Engine::OnEnabledChanged(Component& component) {
     component.RefreshRunnable();
-    if (!component.Awoken() || !component.Owner().ActiveInHierarchy()) return;
-    if (component.Enabled()) Guarded([&] { component.OnEnable(); });
-    else Guarded([&] { component.OnDisable(); });
+    if (!component.Created() || !component.Owner().IsActiveInTree()) return;
+    if (component.Enabled()) Guarded([&] { component.OnActivate(); });
+    else Guarded([&] { component.OnDeactivate(); });
 }
 
-void Engine::Destroy(EngineObject& object, double delay) {
-    pendingDestroy_.push_back({object.weak_from_this(), time_.time + std::max(0.0, delay)});
+void Engine::Remove(EngineObject& object, double delay) {
+    pendingDestroy_.push_back({object.weak_from_this(), time_.gameTime + std::max(0.0, delay)});
 }
 
 void Engine::RunDeferredDestructions() {
     std::vector<std::shared_ptr<Object>> due;
     std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-        if (p.due > time_.time) return false;
+        if (p.due > time_.gameTime) return false;
         if (auto o = p.object.lock()) due.push_back(std::move(o));
         return true;
     });
-    for (const auto& o : due) DestroyImmediate(static_cast<EngineObject&>(*o));
+    for (const auto& o : due) RemoveNow(static_cast<EngineObject&>(*o));
 }
 
-void Engine::DestroyImmediate(EngineObject& object) {
+void Engine::RemoveNow(EngineObject& object) {
     if (object.IsDestroyed()) return;
     if (auto* component = dynamic_cast<Component*>(&object)) {
         RemoveComponent(*component);
@@ -111,9 +111,9 @@ void Engine::Remove(const std::vector<SceneObject*>& objects) {
     // Removal hooks first, for every object, while all of them can still be reached.
     for (SceneObject* o : objects)
         for (const auto& c : o->Components()) {
-            if (c->IsDestroyed() || !c->Awoken()) continue;
-            if (c->IsActiveAndEnabled()) Guarded([&] { c->OnDisable(); });
-            Guarded([&] { c->OnDestroy(); });
+            if (c->IsDestroyed() || !c->Created()) continue;
+            if (c->IsEnabledInTree()) Guarded([&] { c->OnDeactivate(); });
+            Guarded([&] { c->OnRemove(); });
         }
     for (SceneObject* o : objects) {
         for (const auto& c : o->Components()) {
@@ -130,9 +130,9 @@ void Engine::Remove(const std::vector<SceneObject*>& objects) {
 
 void Engine::RemoveComponent(Component& component) {
     auto keep = std::static_pointer_cast<Component>(component.shared_from_this());
-    if (component.Awoken()) {
-        if (component.IsActiveAndEnabled()) Guarded([&] { component.OnDisable(); });
-        Guarded([&] { component.OnDestroy(); });
+    if (component.Created()) {
+        if (component.IsEnabledInTree()) Guarded([&] { component.OnDeactivate(); });
+        Guarded([&] { component.OnRemove(); });
     }
     routines_.StopAll(component);
     delayed_.Cancel(component);

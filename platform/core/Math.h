@@ -88,7 +88,7 @@ struct ColorBlock {
     float fadeDuration = 0.1f;
     friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
 };
-// A registered value record ("Engine.ColorBlock").
+// A registered value record ("Dropstep.ColorBlock").
 const reflect::TypeInfo& ReflectType(ColorBlock*);
 
 struct Rect {

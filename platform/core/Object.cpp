@@ -13,7 +13,7 @@ std::atomic<std::uint64_t> g_nextInstanceId{1};
 Object::Object() : id_(g_nextInstanceId.fetch_add(1, std::memory_order_relaxed)) {}
 
 const reflect::TypeInfo& Object::StaticType() {
-    return reflect::DefineClass<Object>("Engine.Object", [](auto&) {});
+    return reflect::DefineClass<Object>("Dropstep.Object", [](auto&) {});
 }
 
 const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
@@ -21,7 +21,7 @@ const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
 std::string Object::ToString() const { return GetType().FullName(); }
 
 const reflect::TypeInfo& EngineObject::StaticType() {
-    return reflect::DefineClass<EngineObject, Object>("Engine.EngineObject", [](auto&) {});
+    return reflect::DefineClass<EngineObject, Object>("Dropstep.EngineObject", [](auto&) {});
 }
 
 const reflect::TypeInfo& EngineObject::GetType() const { return StaticType(); }

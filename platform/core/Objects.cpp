@@ -2,11 +2,11 @@
 
 namespace engine {
 
-void Destroy(EngineObject& object, float delay) { Engine::Current().Destroy(object, delay); }
+void Remove(EngineObject& object, float delay) { Engine::Current().Remove(object, delay); }
 
-void DestroyImmediate(EngineObject& object) { Engine::Current().DestroyImmediate(object); }
+void RemoveNow(EngineObject& object) { Engine::Current().RemoveNow(object); }
 
-void DontDestroyOnLoad(SceneObject& object) { Engine::Current().Scenes().MoveToPersistent(object.Root()); }
+void KeepAlive(SceneObject& object) { Engine::Current().Scenes().MoveToPersistent(object.Root()); }
 
 bool IsKeptAlive(const SceneObject& object) {
     return object.OwningScene() == &Engine::Current().Scenes().PersistentScene();

@@ -10,21 +10,21 @@
 namespace engine {
 
 // Removes the object at the end of this frame, or `delay` seconds of game time later.
-void Destroy(EngineObject& object, float delay = 0);
+void Remove(EngineObject& object, float delay = 0);
 template <class T>
-void Destroy(const Ref<T>& object, float delay = 0) {
-    if (T* o = object.get()) Destroy(static_cast<EngineObject&>(*o), delay);
+void Remove(const Ref<T>& object, float delay = 0) {
+    if (T* o = object.get()) Remove(static_cast<EngineObject&>(*o), delay);
 }
 // Removes the object now; its removal hooks run before this returns.
-void DestroyImmediate(EngineObject& object);
+void RemoveNow(EngineObject& object);
 template <class T>
-void DestroyImmediate(const Ref<T>& object) {
-    if (T* o = object.get()) DestroyImmediate(static_cast<EngineObject&>(*o));
+void RemoveNow(const Ref<T>& object) {
+    if (T* o = object.get()) RemoveNow(static_cast<EngineObject&>(*o));
 }
 
 // Gives the object the keep-alive flag: its whole hierarchy moves to the persistent scene
 // and survives scene loads.
-void DontDestroyOnLoad(SceneObject& object);
+void KeepAlive(SceneObject& object);
 bool IsKeptAlive(const SceneObject& object);
 
 namespace detail {
@@ -38,10 +38,10 @@ void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
 
 // The first component of type T on an active object of the loaded scenes, or none.
 template <class T>
-Ref<T> FindObjectOfType() {
+Ref<T> FindFirstInScenes() {
     Ref<T> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
-        found = o.GetComponent<T>();
+        found = o.Find<T>();
         return !found;
     });
     return found;
@@ -49,10 +49,10 @@ Ref<T> FindObjectOfType() {
 
 // Every component of type T on active objects of the loaded scenes, in hierarchy order.
 template <class T>
-std::vector<Ref<T>> FindObjectsOfType() {
+std::vector<Ref<T>> FindAllInScenes() {
     std::vector<Ref<T>> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
-        for (auto& c : o.GetComponents<T>()) found.push_back(c);
+        for (auto& c : o.FindAll<T>()) found.push_back(c);
         return true;
     });
     return found;

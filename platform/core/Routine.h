@@ -1,12 +1,12 @@
 #pragma once
 // Stepped routines as C++20 coroutines. A function returning `Routine` may co_await:
 //   NextFrame{}                    resume in the next frame
-//   WaitForSeconds{s}              after s seconds of game time
-//   WaitForSecondsRealtime{s}      after s seconds of real time
-//   WaitUntil{condition}           once the condition holds (checked each frame)
-//   WaitWhile{condition}           once the condition stops holding
+//   GameSeconds{s}              after s seconds of game time
+//   RealSeconds{s}      after s seconds of real time
+//   Until{condition}           once the condition holds (checked each frame)
+//   While{condition}           once the condition stops holding
 //   a RoutineHandle                once that routine has ended
-//   a std::shared_ptr<AsyncOperation>  once the operation is done
+//   a std::shared_ptr<PendingOperation>  once the operation is done
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/AsyncOperation.h"
+#include "platform/core/PendingOperation.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct RoutineWait {
     double until = 0;
     std::uint64_t routine = 0;
     std::function<bool()> condition;
-    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<PendingOperation> operation;
 
     static RoutineWait Of(Kind kind) {
         RoutineWait wait;
@@ -120,26 +120,26 @@ struct NextFrame {
     detail::SimpleAwaiter operator co_await() const { return {RoutineWait::Kind::Frame}; }
 };
 
-struct WaitForSeconds {
+struct GameSeconds {
     double seconds;
     detail::SimpleAwaiter operator co_await() const {
         return {RoutineWait::Kind::GameTime, detail::GameTimeNow() + seconds};
     }
 };
 
-struct WaitForSecondsRealtime {
+struct RealSeconds {
     double seconds;
     detail::SimpleAwaiter operator co_await() const {
         return {RoutineWait::Kind::RealTime, detail::RealTimeNow() + seconds};
     }
 };
 
-struct WaitUntil {
+struct Until {
     std::function<bool()> condition;
     detail::WaitAwaiter operator co_await() const { return {RoutineWait::Condition(RoutineWait::Kind::Until, condition)}; }
 };
 
-struct WaitWhile {
+struct While {
     std::function<bool()> condition;
     detail::WaitAwaiter operator co_await() const { return {RoutineWait::Condition(RoutineWait::Kind::While, condition)}; }
 };
@@ -148,7 +148,7 @@ inline detail::SimpleAwaiter operator co_await(RoutineHandle routine) {
     return {RoutineWait::Kind::Routine, 0, routine.id};
 }
 
-inline detail::WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) {
+inline detail::WaitAwaiter operator co_await(std::shared_ptr<PendingOperation> operation) {
     RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::Operation);
     wait.operation = std::move(operation);
     return {std::move(wait)};

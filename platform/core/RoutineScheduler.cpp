@@ -94,12 +94,12 @@ std::size_t RoutineScheduler::RunningCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && e.owner; }));
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& wait, const FrameTime& time) const {
+bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) const {
     switch (wait.kind) {
         case RoutineWait::Kind::None:
         case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::GameTime: return time.time >= wait.until;
-        case RoutineWait::Kind::RealTime: return time.realtimeSinceStartup >= wait.until;
+        case RoutineWait::Kind::GameTime: return time.gameTime >= wait.until;
+        case RoutineWait::Kind::RealTime: return time.realTime >= wait.until;
         case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
         case RoutineWait::Kind::While: return !wait.condition || !wait.condition();
         case RoutineWait::Kind::Routine: return !IsRunning({wait.routine});
@@ -108,7 +108,7 @@ bool RoutineScheduler::Ready(const RoutineWait& wait, const FrameTime& time) con
     return true;
 }
 
-void RoutineScheduler::ResumeDue(const FrameTime& time) {
+void RoutineScheduler::ResumeDue(const TimeState& time) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry entry = entries_[i];
@@ -126,7 +126,7 @@ void RoutineScheduler::ResumeDue(const FrameTime& time) {
     Compact();
 }
 
-bool RoutineScheduler::IsDue(const Entry& entry, const FrameTime& time) {
+bool RoutineScheduler::IsDue(const Entry& entry, const TimeState& time) {
     try {
         return Ready(entry.handle.promise().wait, time);
     } catch (const std::exception& e) {

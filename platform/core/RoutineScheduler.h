@@ -8,11 +8,11 @@
 namespace engine {
 
 class Component;
-struct FrameTime;
+struct TimeState;
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
+    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -26,7 +26,7 @@ public:
 
     // Resumes every routine whose wait has ended, in start order. Routines started during
     // this pass wait for the next one.
-    void ResumeDue(const FrameTime& time);
+    void ResumeDue(const TimeState& time);
     void Clear();
 
 private:
@@ -35,17 +35,17 @@ private:
         Component* owner;
         std::uint64_t id;
     };
-    bool Ready(const RoutineWait& wait, const FrameTime& time) const;
+    bool Ready(const RoutineWait& wait, const TimeState& time) const;
     const Entry* Find(std::uint64_t id) const;
     Entry* Find(std::uint64_t id);
     void StopEntry(Entry& entry);
     // Resumes one step; false once the routine has finished (or failed, which is logged).
     bool Resume(const Entry& entry);
     // Whether a routine's wait has ended; a failing condition is logged and stops it.
-    bool IsDue(const Entry& entry, const FrameTime& time);
+    bool IsDue(const Entry& entry, const TimeState& time);
     void Compact();
 
-    const FrameTime& time_;
+    const TimeState& time_;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     std::uint64_t running_ = 0;  // the routine being resumed now

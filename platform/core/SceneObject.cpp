@@ -9,10 +9,10 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(SceneObject, "Engine.SceneObject", EngineObject) {
+DROPSTEP_REFLECT_CLASS(SceneObject, "Dropstep.SceneObject", EngineObject) {
     type.Property<&SceneObject::Name, &SceneObject::SetName>("name")
-        .Property<&SceneObject::ActiveSelf, &SceneObject::SetActive>("activeSelf")
-        .Property<&SceneObject::ActiveInHierarchy>("activeInHierarchy")
+        .Property<&SceneObject::IsActive, &SceneObject::SetActivation>("active")
+        .Property<&SceneObject::IsActiveInTree>("activeInHierarchy")
         .Property<&SceneObject::Layer, &SceneObject::SetLayer>("layer");
 }
 
@@ -24,30 +24,30 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
     auto object = std::make_shared<SceneObject>(std::move(name));
     if (SceneObject* p = parent.get()) p->AttachChild(object, p->ChildCount());
     else Engine::Current().Scenes().ActiveScene().AddRoot(object);
-    object->RefreshActiveInHierarchy();
+    object->RefreshActiveInTree();
     return Ref<SceneObject>(object);
 }
 
 std::string SceneObject::ToString() const { return name_ + " (" + GetType().FullName() + ")"; }
 
-void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
-    const bool wasActive = activeInHierarchy_;
-    PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
-    if (wasActive == activeInHierarchy_) return;
+void SceneObject::SetActivation(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    const bool wasActive = activeInTree_;
+    PropagateActive(parent_ ? parent_->activeInTree_ : true);
+    if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (activeInHierarchy_) engine->OnActivated(*this);
+        if (activeInTree_) engine->OnActivated(*this);
         else engine->OnDeactivated(*this);
     }
 }
 
-void SceneObject::RefreshActiveInHierarchy() { PropagateActive(parent_ ? parent_->activeInHierarchy_ : true); }
+void SceneObject::RefreshActiveInTree() { PropagateActive(parent_ ? parent_->activeInTree_ : true); }
 
 void SceneObject::PropagateActive(bool parentActive) {
-    activeInHierarchy_ = parentActive && activeSelf_;
+    activeInTree_ = parentActive && active_;
     for (const auto& c : components_) c->RefreshRunnable();
-    for (const auto& child : children_) child->PropagateActive(activeInHierarchy_);
+    for (const auto& child : children_) child->PropagateActive(activeInTree_);
 }
 
 Ref<SceneObject> SceneObject::Parent() const { return Ref<SceneObject>(parent_); }
@@ -65,7 +65,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
     if (parent_) self = parent_->DetachChild(*this);
     else if (scene) self = scene->RemoveRoot(*this);
     else self = std::static_pointer_cast<SceneObject>(shared_from_this());
-    const bool wasActive = activeInHierarchy_;
+    const bool wasActive = activeInTree_;
     if (newParent) newParent->AttachChild(self, newParent->ChildCount());
     else if (scene) scene->AddRoot(self);
     if (worldPositionStays) {
@@ -75,11 +75,11 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
         auto safe = [](float a, float b) { return b == 0 ? a : a / b; };
         transform_.SetLocalScale({safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
     }
-    RefreshActiveInHierarchy();
+    RefreshActiveInTree();
     NoteMoved();
-    if (wasActive == activeInHierarchy_) return;
+    if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (activeInHierarchy_) engine->OnActivated(*this);
+        if (activeInTree_) engine->OnActivated(*this);
         else engine->OnDeactivated(*this);
     }
 }
@@ -142,7 +142,7 @@ Scene* SceneObject::OwningScene() const {
     return o->scene_;
 }
 
-Ref<Component> SceneObject::AddComponent(const reflect::TypeInfo& type) {
+Ref<Component> SceneObject::Add(const reflect::TypeInfo& type) {
     if (!Component::StaticType().IsAssignableFrom(type) || !type.HasFactory())
         throw ArgumentError("'" + type.FullName() + "' is not a component type that can be created");
     auto component = std::static_pointer_cast<Component>(type.Create());
@@ -150,13 +150,13 @@ Ref<Component> SceneObject::AddComponent(const reflect::TypeInfo& type) {
     return Ref<Component>(component);
 }
 
-Ref<Component> SceneObject::GetComponent(const reflect::TypeInfo& type) const {
+Ref<Component> SceneObject::Find(const reflect::TypeInfo& type) const {
     for (const auto& c : components_)
         if (IsLive(*c) && type.IsInstance(c.get())) return Ref<Component>(c);
     return nullptr;
 }
 
-Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {
+Ref<Component> SceneObject::Find(std::string_view typeName) const {
     for (const auto& c : components_) {
         if (!IsLive(*c)) continue;
         for (const reflect::TypeInfo* t = &c->GetType(); t; t = t->Bases().empty() ? nullptr : t->Bases().front())

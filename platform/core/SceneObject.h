@@ -30,9 +30,11 @@ public:
     // The name followed by the type, as the engine renders an object.
     std::string ToString() const override;
 
-    bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    bool IsActive() const { return active_; }
+    bool IsActiveInTree() const { return activeInTree_; }
+    void SetActivation(bool active);
+    void Activate() { SetActivation(true); }
+    void Deactivate() { SetActivation(false); }
 
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -59,61 +61,61 @@ public:
 
     // Components.
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
-    Ref<Component> AddComponent(const reflect::TypeInfo& type);
+    Ref<Component> Add(const reflect::TypeInfo& type);
     template <class T>
-    Ref<T> AddComponent() {
+    Ref<T> Add() {
         auto component = std::make_shared<T>();
         Attach(component);
         return Ref<T>(component);
     }
     template <class T>
-    Ref<T> GetComponent() const {
+    Ref<T> Find() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return Ref<T>(t);
         return nullptr;
     }
     template <class T>
-    std::vector<Ref<T>> GetComponents() const {
+    std::vector<Ref<T>> FindAll() const {
         std::vector<Ref<T>> found;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) found.push_back(Ref<T>(t));
         return found;
     }
     // By type, or by the type's simple or full name.
-    Ref<Component> GetComponent(const reflect::TypeInfo& type) const;
-    Ref<Component> GetComponent(std::string_view typeName) const;
+    Ref<Component> Find(const reflect::TypeInfo& type) const;
+    Ref<Component> Find(std::string_view typeName) const;
 
     // This object first, then its descendants depth first; inactive ones only if asked.
     template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    Ref<T> FindBelow(bool includeInactive = false) const {
         Ref<T> found;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            if (!found) found = o.GetComponent<T>();
+            if (!found) found = o.Find<T>();
             return !found;
         });
         return found;
     }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            for (auto& c : o.GetComponents<T>()) found.push_back(c);
+            for (auto& c : o.FindAll<T>()) found.push_back(c);
             return true;
         });
         return found;
     }
     // This object first, then its ancestors.
     template <class T>
-    Ref<T> GetComponentInParent() const {
+    Ref<T> FindAbove() const {
         for (const SceneObject* o = this; o; o = o->parent_)
-            if (auto found = o->GetComponent<T>()) return found;
+            if (auto found = o->Find<T>()) return found;
         return nullptr;
     }
 
     // Visits this object and its descendants, depth first, while `visit` returns true.
     template <class Visit>
     bool VisitSubtree(bool includeInactive, Visit&& visit) const {
-        if (!includeInactive && !activeInHierarchy_) return true;
+        if (!includeInactive && !activeInTree_) return true;
         if (!visit(*this)) return false;
         for (const auto& child : children_)
             if (!child->VisitSubtree(includeInactive, visit)) return false;
@@ -126,7 +128,7 @@ public:
     void AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index);
     std::shared_ptr<SceneObject> DetachChild(const SceneObject& child);
     void SetOwningScene(Scene* scene) { scene_ = scene; }
-    void RefreshActiveInHierarchy();
+    void RefreshActiveInTree();
     void MarkRemoved() { MarkDestroyed(); }
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
@@ -138,8 +140,8 @@ private:
     void PropagateActive(bool parentActive);
 
     std::string name_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
+    bool active_ = true;
+    bool activeInTree_ = true;
     bool moved_ = false;
     int layer_ = 0;
     engine::Transform transform_;

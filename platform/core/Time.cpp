@@ -6,24 +6,24 @@
 namespace engine {
 
 namespace {
-FrameTime& Now() { return Engine::Current().Time(); }
+TimeState& Now() { return Engine::Current().Time(); }
 }  // namespace
 
-float Time::DeltaTime() {
-    const FrameTime& t = Now();
-    return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
+float Time::FrameTime() {
+    const TimeState& t = Now();
+    return static_cast<float>(t.inFixedStep ? t.fixedStep : t.frameTime);
 }
-float Time::UnscaledDeltaTime() { return static_cast<float>(Now().unscaledDeltaTime); }
-float Time::GameTime() { return static_cast<float>(Now().time); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(Now().realtimeSinceStartup); }
-float Time::FixedDeltaTime() { return static_cast<float>(Now().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float seconds) { Now().fixedDeltaTime = seconds; }
-float Time::TimeScale() { return static_cast<float>(Now().timeScale); }
-void Time::SetTimeScale(float scale) { Now().timeScale = scale < 0 ? 0 : scale; }
+float Time::RealFrameTime() { return static_cast<float>(Now().realFrameTime); }
+float Time::GameTime() { return static_cast<float>(Now().gameTime); }
+float Time::RealTime() { return static_cast<float>(Now().realTime); }
+float Time::FixedStep() { return static_cast<float>(Now().fixedStep); }
+void Time::SetFixedStep(float seconds) { Now().fixedStep = seconds; }
+float Time::Scale() { return static_cast<float>(Now().scale); }
+void Time::SetScale(float scale) { Now().scale = scale < 0 ? 0 : scale; }
 std::int64_t Time::FrameCount() { return Now().frameCount; }
 
-double detail::GameTimeNow() { return Now().time; }
-double detail::RealTimeNow() { return Now().realtimeSinceStartup; }
+double detail::GameTimeNow() { return Now().gameTime; }
+double detail::RealTimeNow() { return Now().realTime; }
 
 
 }  // namespace engine

@@ -5,15 +5,15 @@
 
 namespace engine {
 
-struct FrameTime {
-    double deltaTime = 0;          // scaled seconds of this frame
-    double unscaledDeltaTime = 0;  // real seconds of this frame
-    double time = 0;               // scaled seconds since start-up
-    double realtimeSinceStartup = 0;
-    double fixedDeltaTime = 0.02;
-    double fixedTime = 0;
-    double timeScale = 1;
-    double maximumDeltaTime = 1.0 / 3.0;
+struct TimeState {
+    double frameTime = 0;      // scaled seconds of this frame
+    double realFrameTime = 0;  // real seconds of this frame
+    double gameTime = 0;       // scaled seconds since start-up
+    double realTime = 0;       // real seconds since start-up
+    double fixedStep = 0.02;
+    double fixedStepTime = 0;
+    double scale = 1;
+    double maxFrameTime = 1.0 / 3.0;
     std::int64_t frameCount = 0;  // frames completed; during a frame, that frame's index
     bool inFrame = false;
     bool inFixedStep = false;
@@ -25,14 +25,14 @@ struct FrameTime {
 class Time {
 public:
     // Inside a fixed step the delta is the fixed step, as physics code expects.
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
+    static float FrameTime();
+    static float RealFrameTime();
     static float GameTime();
-    static float RealtimeSinceStartup();
-    static float FixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
-    static float TimeScale();
-    static void SetTimeScale(float scale);
+    static float RealTime();
+    static float FixedStep();
+    static void SetFixedStep(float seconds);
+    static float Scale();
+    static void SetScale(float scale);
     static std::int64_t FrameCount();
 };
 

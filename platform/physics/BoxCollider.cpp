@@ -6,7 +6,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(BoxCollider, "Engine.BoxCollider", Collider) {
+DROPSTEP_REFLECT_CLASS(BoxCollider, "Dropstep.BoxCollider", Collider) {
     type.Authored<&BoxCollider::center_>("m_Center")
         .Authored<&BoxCollider::size_>("m_Size")
         .Property<&BoxCollider::Center, &BoxCollider::SetCenter>("center")

@@ -2,12 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/Registration.h"
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Collider, "Engine.Collider", Component) {
+DROPSTEP_REFLECT_CLASS(Collider, "Dropstep.Collider", Component) {
     type.Authored<&Collider::isTrigger_>("m_IsTrigger")
         .Property<&Collider::IsTrigger, &Collider::SetIsTrigger>("isTrigger");
 }
@@ -22,15 +22,15 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
-Ref<Rigidbody> Collider::AttachedRigidbody() const { return GetComponent<Rigidbody>(); }
+Ref<RigidBody> Collider::AttachedRigidbody() const { return Find<RigidBody>(); }
 
-void Collider::OnEnable() {
+void Collider::OnActivate() {
     PhysicsSystem& system = PhysicsSystem::Of(Engine::Current());
     system_ = system.weak_from_this();
     system.Add(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDeactivate() {
     if (auto system = system_.lock()) system->Remove(*this);
 }
 

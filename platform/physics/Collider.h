@@ -4,7 +4,7 @@
 // active object is registered with the physics of the current engine; a disabled one is
 // invisible to queries and contacts.
 //
-// Derived colliders that override OnEnable or OnDisable must call the base versions.
+// Derived colliders that override OnActivate or OnDeactivate must call the base versions.
 #include <cstddef>
 #include <memory>
 
@@ -15,27 +15,27 @@
 namespace engine {
 
 class PhysicsSystem;
-class Rigidbody;
+class RigidBody;
 
 class Collider : public Component {
     DROPSTEP_OBJECT(Collider)
 public:
     ~Collider() override;
 
-    // A trigger reports contacts (OnTriggerEnter) and is still seen by raycasts unless the
+    // A trigger reports contacts (OnContact) and is still seen by raycasts unless the
     // physics is told otherwise (PhysicsSystem::SetQueriesHitTriggers).
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
     int Layer() const { return Owner().Layer(); }
     // The rigid body on the collider's own scene object, if any.
-    Ref<Rigidbody> AttachedRigidbody() const;
+    Ref<RigidBody> AttachedRigidbody() const;
 
     // The shape where the scene object stands now (computed from its transform).
     virtual ColliderShape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().WorldBounds(); }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // Engine side: the registration slot the physics keeps for this collider.
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);

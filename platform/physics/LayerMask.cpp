@@ -2,7 +2,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_RECORD(LayerMask, "Engine.LayerMask") { type.Field<&LayerMask::value>("value"); }
+DROPSTEP_REFLECT_RECORD(LayerMask, "Dropstep.LayerMask") { type.Field<&LayerMask::value>("value"); }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;

@@ -12,14 +12,14 @@ PhysicsSystem* CurrentSystem() {
 }
 }  // namespace
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RaycastHit& hit) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RayHit& hit) {
     const float length = direction.Magnitude();
     PhysicsSystem* system = CurrentSystem();
     if (!system || !(length > 0) || !(maxDistance >= 0)) return false;
     return system->Raycast(Ray{origin, direction / length}, maxDistance, mask, hit);
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, LayerMask mask) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance, LayerMask mask) {
     return Raycast(origin, direction, maxDistance, mask, hit);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The physics queries of the current engine.
 //
-//     engine::RaycastHit hit;
+//     engine::RayHit hit;
 //     if (engine::Physics::Raycast(position, engine::Vector3::Down(), 10.0f, m_cubesMask, hit))
-//         hit.sceneObject->GetComponent<CubeBlock>();
+//         hit.sceneObject->Find<CubeBlock>();
 #include <limits>
 
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 
 namespace engine {
 
@@ -22,8 +22,8 @@ public:
     // The nearest collider on a layer of `mask` that the ray from `origin` along `direction`
     // meets within `maxDistance`. `direction` need not be of unit length; a zero direction
     // hits nothing. False, with `hit` left untouched, when nothing is hit.
-    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RaycastHit& hit);
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, RayHit& hit);
+    static bool Raycast(Vector3 origin, Vector3 direction, RayHit& hit, float maxDistance = kInfinity,
                         LayerMask mask = LayerMask::DefaultRaycastLayers());
 
     // The physics of `engine` (every engine gets one when it is made; this installs it

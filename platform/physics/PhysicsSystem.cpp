@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
     const std::vector<std::shared_ptr<Component>> components = object.Components();
     for (const auto& c : components) {
         if (!other) return;
-        if (!c->IsDestroyed() && c->Awoken()) Engine::Guarded([&] { c->OnTriggerEnter(*other); });
+        if (!c->IsDestroyed() && c->Created()) Engine::Guarded([&] { c->OnContact(*other); });
     }
 }
 
@@ -44,7 +44,7 @@ PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
 }
 
 void PhysicsSystem::FixedStep(Engine& engine) {
-    IntegrateBodies(static_cast<float>(engine.Time().fixedDeltaTime));
+    IntegrateBodies(static_cast<float>(engine.Time().fixedStep));
     SyncTransforms(engine);
     DeliverTriggerContacts();
 }
@@ -93,22 +93,22 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
     if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
 }
 
-void PhysicsSystem::Add(Rigidbody& body) {
+void PhysicsSystem::Add(RigidBody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
     bodies_.push_back(&body);
     MarkDynamic(body.Owner(), true);
 }
 
-void PhysicsSystem::Remove(Rigidbody& body) {
+void PhysicsSystem::Remove(RigidBody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
     Forget(body);
     MarkDynamic(body.Owner(), HasBody(body.Owner()));
 }
 
-void PhysicsSystem::Forget(Rigidbody& body) { std::erase(bodies_, &body); }
+void PhysicsSystem::Forget(RigidBody& body) { std::erase(bodies_, &body); }
 
 bool PhysicsSystem::HasBody(const SceneObject& object) const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [&](const Rigidbody* b) { return &b->Owner() == &object; });
+    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });
 }
 
 // The colliders of one object.
@@ -210,12 +210,12 @@ void PhysicsSystem::RefreshCollidersOn(const SceneObject& object) {
 }
 
 void PhysicsSystem::IntegrateBodies(float dt) {
-    for (Rigidbody* body : bodies_) body->Integrate(gravity_, dt);
+    for (RigidBody* body : bodies_) body->Integrate(gravity_, dt);
 }
 
 // Queries.
 
-bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit) {
+bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit) {
     RefreshBeforeQuery();
     const std::uint32_t stamp = ++stamp_;
     const Entry* nearest = nullptr;

@@ -16,7 +16,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/ListTable.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 #include "platform/physics/SpatialGrid.h"
 #include "platform/physics/TriggerContacts.h"
 
@@ -24,7 +24,7 @@ namespace engine {
 
 class Collider;
 class Engine;
-class Rigidbody;
+class RigidBody;
 class SceneObject;
 
 class PhysicsSystem final : public EngineSystem, public std::enable_shared_from_this<PhysicsSystem> {
@@ -39,7 +39,7 @@ public:
 
     void FixedStep(Engine& engine) override;
 
-    bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit& hit);
+    bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit);
     // Brings every collider's registration up to date with its transform: the colliders
     // enabled or reshaped since the last sync, and those under the objects `engine` reports
     // as moved since.
@@ -58,10 +58,10 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void ShapeChanged(Collider& collider);
-    void Add(Rigidbody& body);
-    void Remove(Rigidbody& body);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
     // A body going away without its disable hook: forgets it without reaching its object.
-    void Forget(Rigidbody& body);
+    void Forget(RigidBody& body);
 
 private:
     // The local placement of one object of a collider's hierarchy, at the last sync.
@@ -128,7 +128,7 @@ private:
     SlotList pendingSlots_;
     SlotList dynamicSlots_;
     SlotList changedSlots_;
-    std::vector<Rigidbody*> bodies_;
+    std::vector<RigidBody*> bodies_;
     TriggerContacts contacts_;
     // The last contact update's findings, kept so that a step allocates nothing.
     std::vector<TriggerContacts::Id> changedIds_;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(SphereCollider, "Engine.SphereCollider", Collider) {
+DROPSTEP_REFLECT_CLASS(SphereCollider, "Dropstep.SphereCollider", Collider) {
     type.Authored<&SphereCollider::center_>("m_Center")
         .Authored<&SphereCollider::radius_>("m_Radius")
         .Property<&SphereCollider::Center, &SphereCollider::SetCenter>("center")

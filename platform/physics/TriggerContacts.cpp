@@ -7,14 +7,14 @@ namespace engine {
 const std::vector<std::size_t>& TriggerContacts::Update(const std::vector<Id>& changed,
                                                         const std::vector<Pair>& touching) {
     EndPartedContacts(changed, touching);
-    started_.clear();
+    firstFrameDone_.clear();
     for (std::size_t i = 0; i < touching.size(); ++i) {
         const auto [a, b] = touching[i];
         if (!partners_.insert({a, b}).second) continue;  // in contact already, or found from both sides
         partners_.insert({b, a});
-        started_.push_back(i);
+        firstFrameDone_.push_back(i);
     }
-    return started_;
+    return firstFrameDone_;
 }
 
 template <class Ends>

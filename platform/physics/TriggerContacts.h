@@ -38,7 +38,7 @@ private:
     // Kept between updates so that a step allocates nothing in the common case.
     std::vector<Pair> sortedTouching_;
     std::vector<Pair> parted_;  // set aside while the contacts are walked
-    std::vector<std::size_t> started_;
+    std::vector<std::size_t> firstFrameDone_;
 };
 
 }  // namespace engine

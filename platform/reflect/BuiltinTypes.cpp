@@ -18,19 +18,19 @@ const TypeInfo& Builtin(const char* fullName) {
 }
 }  // namespace
 
-const TypeInfo& BoolType() { return Builtin<bool>("System.Boolean"); }
-const TypeInfo& Int32Type() { return Builtin<std::int32_t>("System.Int32"); }
-const TypeInfo& Int64Type() { return Builtin<std::int64_t>("System.Int64"); }
-const TypeInfo& FloatType() { return Builtin<float>("System.Single"); }
-const TypeInfo& DoubleType() { return Builtin<double>("System.Double"); }
-const TypeInfo& CharType() { return Builtin<char>("System.Char"); }
-const TypeInfo& StringType() { return Builtin<std::string>("System.String"); }
-const TypeInfo& Vector2Type() { return Builtin<Vector2>("Engine.Vector2"); }
-const TypeInfo& Vector3Type() { return Builtin<Vector3>("Engine.Vector3"); }
-const TypeInfo& Vector4Type() { return Builtin<Vector4>("Engine.Vector4"); }
-const TypeInfo& QuaternionType() { return Builtin<Quaternion>("Engine.Quaternion"); }
-const TypeInfo& ColorType() { return Builtin<Color>("Engine.Color"); }
-const TypeInfo& RectType() { return Builtin<Rect>("Engine.Rect"); }
+const TypeInfo& BoolType() { return Builtin<bool>("bool"); }
+const TypeInfo& Int32Type() { return Builtin<std::int32_t>("int32"); }
+const TypeInfo& Int64Type() { return Builtin<std::int64_t>("int64"); }
+const TypeInfo& FloatType() { return Builtin<float>("float32"); }
+const TypeInfo& DoubleType() { return Builtin<double>("float64"); }
+const TypeInfo& CharType() { return Builtin<char>("char"); }
+const TypeInfo& StringType() { return Builtin<std::string>("string"); }
+const TypeInfo& Vector2Type() { return Builtin<Vector2>("Dropstep.Vector2"); }
+const TypeInfo& Vector3Type() { return Builtin<Vector3>("Dropstep.Vector3"); }
+const TypeInfo& Vector4Type() { return Builtin<Vector4>("Dropstep.Vector4"); }
+const TypeInfo& QuaternionType() { return Builtin<Quaternion>("Dropstep.Quaternion"); }
+const TypeInfo& ColorType() { return Builtin<Color>("Dropstep.Color"); }
+const TypeInfo& RectType() { return Builtin<Rect>("Dropstep.Rect"); }
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
@@ -45,7 +45,7 @@ namespace {
 
 namespace engine {
 
-DROPSTEP_REFLECT_RECORD(ColorBlock, "Engine.ColorBlock") {
+DROPSTEP_REFLECT_RECORD(ColorBlock, "Dropstep.ColorBlock") {
     type.Field<&ColorBlock::normalColor>("normalColor")
         .Field<&ColorBlock::highlightedColor>("highlightedColor")
         .Field<&ColorBlock::pressedColor>("pressedColor")

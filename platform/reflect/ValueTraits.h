@@ -194,7 +194,7 @@ namespace detail {
 template <class T>
 const TypeInfo& ListTypeOf() {
     static const TypeInfo& type = [] () -> const TypeInfo& {
-        static TypeInfo info("System.Collections.Generic.List<" + TypeOf<T>().FullName() + ">", TypeKind::List);
+        static TypeInfo info("list<" + TypeOf<T>().FullName() + ">", TypeKind::List);
         info.SetOps(MakeOps<std::vector<T>>());
         ListOps list;
         list.element = &TypeOf<T>();

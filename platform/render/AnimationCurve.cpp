@@ -5,14 +5,14 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_RECORD(Keyframe, "Engine.Keyframe") {
+DROPSTEP_REFLECT_RECORD(Keyframe, "Dropstep.Keyframe") {
     type.Field<&Keyframe::time>("time")
         .Field<&Keyframe::value>("value")
         .Field<&Keyframe::inTangent>("inTangent")
         .Field<&Keyframe::outTangent>("outTangent");
 }
 
-DROPSTEP_REFLECT_RECORD(AnimationCurve, "Engine.AnimationCurve") { type.Field<&AnimationCurve::keys>("keys"); }
+DROPSTEP_REFLECT_RECORD(AnimationCurve, "Dropstep.AnimationCurve") { type.Field<&AnimationCurve::keys>("keys"); }
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_ENUM(CameraClearFlags, "Engine.CameraClearFlags",
-                      {{"Skybox", CameraClearFlags::Skybox},
-                       {"SolidColor", CameraClearFlags::SolidColor},
-                       {"Depth", CameraClearFlags::Depth},
-                       {"Nothing", CameraClearFlags::Nothing}});
+DROPSTEP_REFLECT_ENUM(CameraClear, "Dropstep.CameraClear",
+                      {{"Skybox", CameraClear::Skybox},
+                       {"SolidColor", CameraClear::SolidColor},
+                       {"Depth", CameraClear::Depth},
+                       {"Nothing", CameraClear::Nothing}});
 
-DROPSTEP_REFLECT_CLASS(Camera, "Engine.Camera", Component) {
+DROPSTEP_REFLECT_CLASS(Camera, "Dropstep.Camera", Component) {
     type.Authored<&Camera::fieldOfView_>("m_FieldOfView")
         .Authored<&Camera::backgroundColor_>("m_BackgroundColor")
         .Authored<&Camera::clearFlags_>("m_ClearFlags")
@@ -24,7 +24,7 @@ DROPSTEP_REFLECT_CLASS(Camera, "Engine.Camera", Component) {
 }
 
 Ref<Camera> Camera::Main() {
-    for (const auto& camera : FindObjectsOfType<Camera>())
+    for (const auto& camera : FindAllInScenes<Camera>())
         if (camera->Enabled()) return camera;
     return nullptr;
 }

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-enum class CameraClearFlags : std::int32_t { Skybox, SolidColor, Depth, Nothing };
-DROPSTEP_DECLARE_TYPE(CameraClearFlags);
+enum class CameraClear : std::int32_t { Skybox, SolidColor, Depth, Nothing };
+DROPSTEP_DECLARE_TYPE(CameraClear);
 
 class Camera : public Component {
     DROPSTEP_OBJECT(Camera)
@@ -18,8 +18,8 @@ public:
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
-    CameraClearFlags ClearFlags() const { return clearFlags_; }
-    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    CameraClear ClearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClear flags) { clearFlags_ = flags; }
     float NearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float FarClipPlane() const { return farClipPlane_; }
@@ -28,7 +28,7 @@ public:
 private:
     float fieldOfView_ = 60;
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1};
-    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    CameraClear clearFlags_ = CameraClear::Skybox;
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000;
 };

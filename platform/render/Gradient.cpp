@@ -4,17 +4,17 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_RECORD(GradientColorKey, "Engine.GradientColorKey") {
+DROPSTEP_REFLECT_RECORD(GradientColorKey, "Dropstep.GradientColorKey") {
     type.Field<&GradientColorKey::color>("color").Field<&GradientColorKey::time>("time");
 }
 
-DROPSTEP_REFLECT_RECORD(GradientAlphaKey, "Engine.GradientAlphaKey") {
+DROPSTEP_REFLECT_RECORD(GradientAlphaKey, "Dropstep.GradientAlphaKey") {
     type.Field<&GradientAlphaKey::alpha>("alpha").Field<&GradientAlphaKey::time>("time");
 }
 
-DROPSTEP_REFLECT_ENUM(GradientMode, "Engine.GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+DROPSTEP_REFLECT_ENUM(GradientMode, "Dropstep.GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
 
-DROPSTEP_REFLECT_RECORD(Gradient, "Engine.Gradient") {
+DROPSTEP_REFLECT_RECORD(Gradient, "Dropstep.Gradient") {
     type.Field<&Gradient::colorKeys>("colorKeys").Field<&Gradient::alphaKeys>("alphaKeys").Field<&Gradient::mode>("mode");
 }
 

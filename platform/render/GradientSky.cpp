@@ -2,7 +2,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(GradientSky, "Engine.GradientSky", Component) {
+DROPSTEP_REFLECT_CLASS(GradientSky, "Dropstep.GradientSky", Component) {
     type.Authored<&GradientSky::gradient_>("m_Gradient")
         .Property<&GradientSky::Gradient, &GradientSky::SetGradient>("gradient");
 }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Material, "Engine.Material", EngineObject) {
+DROPSTEP_REFLECT_CLASS(Material, "Dropstep.Material", EngineObject) {
     type.Authored<&Material::name_>("m_Name")
         .Authored<&Material::color_>("m_Color")
         .Property<&Material::Name, &Material::SetName>("name")

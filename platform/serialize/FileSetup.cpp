@@ -1,5 +1,5 @@
 // Every engine gets an asset database and loads scenes by name from scene files:
-// SceneLoader::LoadScene("GameplayScene") reads "<assets>/scenes/GameplayScene.scene.json".
+// OpenScene("GameplayScene") reads "<assets>/scenes/GameplayScene.scene.json".
 #include <filesystem>
 #include <memory>
 

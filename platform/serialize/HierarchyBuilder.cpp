@@ -16,7 +16,7 @@ std::shared_ptr<SceneObject> MakeObject(const ObjectPlan& plan) {
     transform.SetLocalPosition(plan.position);
     transform.SetLocalRotation(plan.rotation);
     transform.SetLocalScale(plan.scale);
-    if (!plan.active) object->SetActive(false);
+    if (!plan.active) object->Deactivate();
     return object;
 }
 

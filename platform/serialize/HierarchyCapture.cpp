@@ -42,7 +42,7 @@ private:
         const std::size_t index = plan_.objects.size();
         ObjectPlan plan;
         plan.name = object.Name();
-        plan.active = object.ActiveSelf();
+        plan.active = object.IsActive();
         plan.layer = object.Layer();
         plan.parent = parent;
         plan.position = object.Transform().LocalPosition();

@@ -16,7 +16,7 @@ void Place(const std::shared_ptr<SceneObject>& root, const InstancePlacement& pl
     else engine.Scenes().ActiveScene().AddRoot(root);
     if (placement.position) root->Transform().SetPosition(*placement.position);
     if (placement.rotation) root->Transform().SetRotation(*placement.rotation);
-    root->RefreshActiveInHierarchy();
+    root->RefreshActiveInTree();
 }
 
 Ref<SceneObject> InstantiateTemplate(const Ref<ObjectTemplate>& original, InstancePlacement placement) {
@@ -44,7 +44,7 @@ BuiltHierarchy InstantiatePlan(const Hierarchy& plan, const InstancePlacement& p
         const CreationBatch batch(engine);
         built = BuildHierarchy(plan);
         const std::shared_ptr<SceneObject>& root = built.roots.front();
-        if (placement.cloneName) root->SetName(root->Name() + "(Clone)");
+        if (placement.copyName) root->SetName(root->Name() + " copy");
         Place(root, placement, engine);
         SendAfterLoad(built.loaded);
     }

@@ -8,7 +8,7 @@
 //
 // The same four take a live scene object instead of a template: its hierarchy is copied
 // (persisted state only), references within it point into the copy, references outside
-// it stay. The root is named "<name>(Clone)". Creation hooks run before the call returns,
+// it stay. The root is named "<name> copy". Creation hooks run before the call returns,
 // after the fields are written and the after-load notification was sent (unless a creation
 // batch is open). Instantiating none throws ArgumentMissingError.
 #include "platform/core/Math.h"

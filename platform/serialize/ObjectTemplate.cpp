@@ -11,7 +11,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(ObjectTemplate, "Engine.ObjectTemplate", EngineObject) {}
+DROPSTEP_REFLECT_CLASS(ObjectTemplate, "Dropstep.ObjectTemplate", EngineObject) {}
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, std::string_view source) {
     const serialize::Json document = serialize::ParseJson(text, source);

@@ -22,8 +22,8 @@ struct InstancePlacement {
     Ref<SceneObject> parent;
     std::optional<Vector3> position;
     std::optional<Quaternion> rotation;
-    // The root is named "<name>(Clone)"; authoring tools that write the template back keep the name.
-    bool cloneName = true;
+    // The root is named "<name> copy"; authoring tools that write the template back keep the name.
+    bool copyName = true;
 };
 
 class ObjectTemplate : public EngineObject {

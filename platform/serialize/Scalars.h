@@ -15,7 +15,7 @@ namespace engine::serialize {
 
 // The value of a primitive or enum type `type` that `json` holds; none when it holds none.
 std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::TypeInfo& type);
-// What a value of `type` looks like, for errors: "a whole number (System.Int32)".
+// What a value of `type` looks like, for errors: "a whole number (int32)".
 std::string ScalarExpectation(const reflect::TypeInfo& type);
 // The JSON of a value of a value kind.
 Json ScalarToJson(const reflect::Value& value);

@@ -47,7 +47,7 @@ LoadedObjects LoadSceneFile(const std::filesystem::path& file, Scene& scene) {
         BuiltHierarchy built = BuildHierarchy(plan);
         for (const auto& root : built.roots) {
             scene.AddRoot(root);
-            root->RefreshActiveInHierarchy();
+            root->RefreshActiveInTree();
         }
         SendAfterLoad(built.loaded);
         result = {RootRefs(built), IdsOf(plan, built)};

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Button, "Engine.UI.Button", Selectable) {
+DROPSTEP_REFLECT_CLASS(Button, "Dropstep.UI.Button", Selectable) {
     type.Field<&Button::onClick>("onClick").Method<&Button::Click>("Click");
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Canvas, "Engine.UI.Canvas", Component) {
+DROPSTEP_REFLECT_CLASS(Canvas, "Dropstep.UI.Canvas", Component) {
     type.Authored<&Canvas::sortingOrder_>("m_SortingOrder")
         .Property<&Canvas::SortingOrder, &Canvas::SetSortingOrder>("sortingOrder");
 }
@@ -22,6 +22,6 @@ Vector2 Canvas::ScreenSize() { return Screen(); }
 
 void Canvas::SetScreenSize(Vector2 size) { Screen() = size; }
 
-void Canvas::OnEnable() { UIEventSystem::Of(Engine::Current()).Register(*this); }
+void Canvas::OnActivate() { UIEventSystem::Of(Engine::Current()).Register(*this); }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class Canvas : public Component {
     DROPSTEP_OBJECT(Canvas)
 public:
-    bool IsDrawn() const { return IsActiveAndEnabled(); }
+    bool IsDrawn() const { return IsEnabledInTree(); }
     // Higher orders draw on top and take pointer events first.
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -19,7 +19,7 @@ public:
     static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 size);
 
-    void OnEnable() override;
+    void OnActivate() override;
 
 private:
     int sortingOrder_ = 0;

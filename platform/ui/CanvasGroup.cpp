@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(CanvasGroup, "Engine.UI.CanvasGroup", Component) {
+DROPSTEP_REFLECT_CLASS(CanvasGroup, "Dropstep.UI.CanvasGroup", Component) {
     type.Authored<&CanvasGroup::alpha_>("m_Alpha")
         .Authored<&CanvasGroup::interactable_>("m_Interactable")
         .Authored<&CanvasGroup::blocksRaycasts_>("m_BlocksRaycasts")
@@ -18,7 +18,7 @@ namespace {
 template <class Visit>
 bool EveryGroup(const SceneObject& object, Visit&& visit) {
     for (const SceneObject* o = &object; o; o = o->ParentObject())
-        for (const auto& group : o->GetComponents<CanvasGroup>())
+        for (const auto& group : o->FindAll<CanvasGroup>())
             if (group->Enabled() && !visit(*group)) return false;
     return true;
 }

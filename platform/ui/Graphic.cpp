@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Graphic, "Engine.UI.Graphic", Component) {
+DROPSTEP_REFLECT_CLASS(Graphic, "Dropstep.UI.Graphic", Component) {
     type.Authored<&Graphic::color_>("m_Color")
         .Authored<&Graphic::raycastTarget_>("m_RaycastTarget")
         .Property<&Graphic::GetColor, &Graphic::SetColor>("color")

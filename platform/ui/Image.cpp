@@ -2,20 +2,20 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_ENUM(ImageType, "Engine.UI.ImageType",
+DROPSTEP_REFLECT_ENUM(ImageType, "Dropstep.UI.ImageType",
                       {{"Simple", ImageType::Simple},
                        {"Sliced", ImageType::Sliced},
                        {"Tiled", ImageType::Tiled},
                        {"Filled", ImageType::Filled}});
 
-DROPSTEP_REFLECT_ENUM(FillMethod, "Engine.UI.FillMethod",
+DROPSTEP_REFLECT_ENUM(FillMethod, "Dropstep.UI.FillMethod",
                       {{"Horizontal", FillMethod::Horizontal},
                        {"Vertical", FillMethod::Vertical},
                        {"Radial90", FillMethod::Radial90},
                        {"Radial180", FillMethod::Radial180},
                        {"Radial360", FillMethod::Radial360}});
 
-DROPSTEP_REFLECT_CLASS(Image, "Engine.UI.Image", Graphic) {
+DROPSTEP_REFLECT_CLASS(Image, "Dropstep.UI.Image", Graphic) {
     type.Authored<&Image::sprite_>("m_Sprite")
         .Authored<&Image::type_>("m_Type")
         .Authored<&Image::fillMethod_>("m_FillMethod")

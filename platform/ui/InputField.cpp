@@ -6,7 +6,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(InputField, "Engine.UI.InputField", Selectable) {
+DROPSTEP_REFLECT_CLASS(InputField, "Dropstep.UI.InputField", Selectable) {
     type.Authored<&InputField::text_>("m_Text")
         .Authored<&InputField::characterLimit_>("m_CharacterLimit")
         .Field<&InputField::onValueChanged>("onValueChanged")

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(LayoutRect, "Engine.UI.LayoutRect", Component) {
+DROPSTEP_REFLECT_CLASS(LayoutRect, "Dropstep.UI.LayoutRect", Component) {
     type.Authored<&LayoutRect::anchorMin_>("m_AnchorMin")
         .Authored<&LayoutRect::anchorMax_>("m_AnchorMax")
         .Authored<&LayoutRect::pivot_>("m_Pivot")
@@ -29,7 +29,7 @@ Rect LayoutRect::LocalRect(Rect parent) const {
 
 Rect LayoutRect::ScreenRect() const {
     for (const SceneObject* o = Owner().ParentObject(); o; o = o->ParentObject())
-        if (auto parent = o->GetComponent<LayoutRect>()) return LocalRect(parent->ScreenRect());
+        if (auto parent = o->Find<LayoutRect>()) return LocalRect(parent->ScreenRect());
     const Vector2 screen = Canvas::ScreenSize();
     return LocalRect({0, 0, screen.x, screen.y});
 }

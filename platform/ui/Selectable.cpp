@@ -5,14 +5,14 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Selectable, "Engine.UI.Selectable", Component) {
+DROPSTEP_REFLECT_CLASS(Selectable, "Dropstep.UI.Selectable", Component) {
     type.Authored<&Selectable::interactable_>("m_Interactable")
         .Property<&Selectable::Interactable, &Selectable::SetInteractable>("interactable")
         .Property<&Selectable::IsInteractable>("isInteractable");
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Owner());
+    return interactable_ && IsEnabledInTree() && CanvasGroup::AllowsInteraction(Owner());
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Slider, "Engine.UI.Slider", Selectable) {
+DROPSTEP_REFLECT_CLASS(Slider, "Dropstep.UI.Slider", Selectable) {
     type.Authored<&Slider::minValue_>("m_MinValue")
         .Authored<&Slider::maxValue_>("m_MaxValue")
         .Authored<&Slider::wholeNumbers_>("m_WholeNumbers")

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Text, "Engine.UI.Text", Graphic) {
+DROPSTEP_REFLECT_CLASS(Text, "Dropstep.UI.Text", Graphic) {
     type.Authored<&Text::text_>("m_Text")
         .Authored<&Text::fontSize_>("m_FontSize")
         .Authored<&Text::font_>("m_Font")

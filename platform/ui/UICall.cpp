@@ -5,7 +5,7 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_ENUM(UICallArgument, "Engine.UI.UICallArgument",
+DROPSTEP_REFLECT_ENUM(UICallArgument, "Dropstep.UI.UICallArgument",
                       {{"None", UICallArgument::None},
                        {"Int", UICallArgument::Int},
                        {"Float", UICallArgument::Float},
@@ -14,7 +14,7 @@ DROPSTEP_REFLECT_ENUM(UICallArgument, "Engine.UI.UICallArgument",
                        {"Object", UICallArgument::Object},
                        {"Payload", UICallArgument::Payload}});
 
-DROPSTEP_REFLECT_RECORD(UICall, "Engine.UI.UICall") {
+DROPSTEP_REFLECT_RECORD(UICall, "Dropstep.UI.UICall") {
     type.Field<&UICall::target>("target")
         .Field<&UICall::method>("method")
         .Field<&UICall::argument>("argument")

@@ -5,17 +5,17 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(UIEventBase, "Engine.UI.UIEventBase", Object) { type.Authored<&UIEventBase::calls_>("m_Calls"); }
+DROPSTEP_REFLECT_CLASS(UIEventBase, "Dropstep.UI.UIEventBase", Object) { type.Authored<&UIEventBase::calls_>("m_Calls"); }
 
-DROPSTEP_REFLECT_CLASS(UIEvent, "Engine.UI.UIEvent", UIEventBase) { type.Method<&UIEvent::Invoke>("Invoke"); }
+DROPSTEP_REFLECT_CLASS(UIEvent, "Dropstep.UI.UIEvent", UIEventBase) { type.Method<&UIEvent::Invoke>("Invoke"); }
 
-DROPSTEP_REFLECT_CLASS(UIEventInt, "Engine.UI.UIEventInt", UIEventBase) { type.Method<&UIEventInt::Invoke>("Invoke"); }
+DROPSTEP_REFLECT_CLASS(UIEventInt, "Dropstep.UI.UIEventInt", UIEventBase) { type.Method<&UIEventInt::Invoke>("Invoke"); }
 
-DROPSTEP_REFLECT_CLASS(UIEventFloat, "Engine.UI.UIEventFloat", UIEventBase) {
+DROPSTEP_REFLECT_CLASS(UIEventFloat, "Dropstep.UI.UIEventFloat", UIEventBase) {
     type.Method<&UIEventFloat::Invoke>("Invoke");
 }
 
-DROPSTEP_REFLECT_CLASS(UIEventString, "Engine.UI.UIEventString", UIEventBase) {
+DROPSTEP_REFLECT_CLASS(UIEventString, "Dropstep.UI.UIEventString", UIEventBase) {
     type.Method<&UIEventString::Invoke>("Invoke");
 }
 

@@ -24,7 +24,7 @@ bool HandlesPointer(const Component& c) {
 }
 
 bool IsPointerTarget(const SceneObject& object, Vector2 point) {
-    const auto rect = object.GetComponent<LayoutRect>();
+    const auto rect = object.Find<LayoutRect>();
     if (!rect || !rect->Enabled() || !rect->ScreenRect().Contains(point)) return false;
     for (const auto& c : object.Components()) {
         if (c->IsDestroyed() || !c->Enabled()) continue;
@@ -36,9 +36,9 @@ bool IsPointerTarget(const SceneObject& object, Vector2 point) {
 
 // A subtree is skipped when a nested canvas of it is not drawn or a group lets hits through.
 bool SubtreeTakesHits(const SceneObject& object, bool isRoot) {
-    if (!object.ActiveInHierarchy()) return false;
-    if (auto canvas = object.GetComponent<Canvas>(); canvas && !isRoot && !canvas->Enabled()) return false;
-    for (const auto& group : object.GetComponents<CanvasGroup>())
+    if (!object.IsActiveInTree()) return false;
+    if (auto canvas = object.Find<Canvas>(); canvas && !isRoot && !canvas->Enabled()) return false;
+    for (const auto& group : object.FindAll<CanvasGroup>())
         if (group->Enabled() && !group->BlocksRaycasts()) return false;
     return true;
 }
@@ -61,7 +61,7 @@ bool Dispatch(const Ref<SceneObject>& target, Call call) {
         bool handled = false;
         for (const auto& c : components) {
             auto* handler = dynamic_cast<Handler*>(c.get());
-            if (!handler || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+            if (!handler || c->IsDestroyed() || !c->IsEnabledInTree()) continue;
             handled = true;
             Engine::Guarded([&] { call(*handler); });
         }

@@ -20,8 +20,8 @@ protected:
     // and its ball colour is colour i.
     engine::Ref<BackGroundsGradients> MakeBackground(const std::vector<Color>& schemes, std::size_t colours) {
         auto object = MakeObject("Background");
-        sky = object->AddComponent<engine::GradientSky>();
-        auto background = object->AddComponent<BackGroundsGradients>();
+        sky = object->Add<engine::GradientSky>();
+        auto background = object->Add<BackGroundsGradients>();
         std::vector<Gradient> gradients;
         for (const Color c : schemes) gradients.push_back(Gradient::Through({Color::Black(), c}));
         const std::vector<Color> ballColours(schemes.begin(), schemes.begin() + static_cast<long>(colours));

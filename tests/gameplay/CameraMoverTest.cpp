@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/CameraMover.h"
-#include "platform/render/Animator.h"
+#include "platform/render/AnimationController.h"
 #include "tests/gameplay/fixtures/GameplayFixture.h"
 
 namespace {
@@ -13,8 +13,8 @@ class CameraMoverTest : public gameplay_testing::GameplayTest {
 protected:
     CameraMoverTest() {
         auto object = MakeObject("Camera");
-        animator = object->AddComponent<engine::Animator>();
-        camera = object->AddComponent<CameraMover>();
+        animator = object->Add<engine::AnimationController>();
+        camera = object->Add<CameraMover>();
         camera->m_followSpeed = 2;
         camera->m_offset = {0, 5, 5};
         target = MakeObject("Ball");
@@ -23,7 +23,7 @@ protected:
         StepFrames(1, 0);
     }
 
-    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::AnimationController> animator;
     engine::Ref<CameraMover> camera;
     engine::Ref<engine::SceneObject> target;
 };
@@ -59,7 +59,7 @@ TEST_F(CameraMoverTest, AfterTheBallIsLostTheCameraStaysWhereItIs) {
 }
 
 TEST_F(CameraMoverTest, ADestroyedTargetIsNotFollowed) {
-    engine::DestroyImmediate(target);
+    engine::RemoveNow(target);
     StepSeconds(0.5);
     EXPECT_EQ(camera->Transform().Position(), Vector3::Zero());
 }
@@ -70,7 +70,7 @@ TEST_F(CameraMoverTest, AJumpEventSetsTheStartTrigger) {
 }
 
 TEST_F(CameraMoverTest, RemovalUnsubscribes) {
-    engine::DestroyImmediate(camera);
+    engine::RemoveNow(camera);
     EXPECT_FALSE(hub->OnDeadAction.HasListeners());
     EXPECT_FALSE(hub->OnJumpAction.HasListeners());
 }

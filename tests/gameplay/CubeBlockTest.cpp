@@ -2,7 +2,7 @@
 
 #include "gameplay/CubeBlock.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 #include "tests/gameplay/fixtures/GameplayFixture.h"
 
 namespace {
@@ -19,8 +19,8 @@ TEST_F(CubeBlockTest, ACollectedCubeStopsBeingSolidTakesTheColourAndSlidesAwayIn
     auto cube = MakeCube({2, -3, 4});
     StepFrames(1, kFrame);
     cube->CollectCube(mat);
-    EXPECT_FALSE(cube->GetComponent<engine::Collider>()->Enabled());
-    EXPECT_EQ(cube->GetComponent<engine::MeshRenderer>()->SharedMaterial(), mat);
+    EXPECT_FALSE(cube->Find<engine::Collider>()->Enabled());
+    EXPECT_EQ(cube->Find<engine::MeshVisual>()->SharedMaterial(), mat);
 
     StepSeconds(2.5);
     const Vector3 midway = cube->Transform().Position();
@@ -51,8 +51,8 @@ TEST_F(CubeBlockTest, CollectingTheVictoryCubeChangesNothingOnIt) {
     cube->CollectCube(mat);
     StepSeconds(6);
     ASSERT_TRUE(cube);
-    EXPECT_TRUE(cube->GetComponent<engine::Collider>()->Enabled());
-    EXPECT_FALSE(cube->GetComponent<engine::MeshRenderer>()->SharedMaterial());
+    EXPECT_TRUE(cube->Find<engine::Collider>()->Enabled());
+    EXPECT_FALSE(cube->Find<engine::MeshVisual>()->SharedMaterial());
     EXPECT_EQ(cube->Transform().Position(), (Vector3{1, 1, 1}));
 }
 

@@ -12,28 +12,28 @@ class EventManagerTest : public gameplay_testing::GameplayTest {};
 TEST_F(EventManagerTest, TheFirstHubIsRegisteredAndASecondOneRemovesItsObject) {
     EXPECT_EQ(EventManager::instance, hub);
     auto second = MakeObject("Second hub");
-    second->AddComponent<EventManager>();
+    second->Add<EventManager>();
     StepFrames(1, kFrame);
     EXPECT_FALSE(second);
     EXPECT_EQ(EventManager::instance, hub);
 }
 
 TEST_F(EventManagerTest, ListenersRemovedAfterTheHubUnsubscribeWithoutIt) {
-    auto camera = MakeObject("Camera")->AddComponent<CameraMover>();
+    auto camera = MakeObject("Camera")->Add<CameraMover>();
     StepFrames(1, kFrame);
-    engine::DestroyImmediate(hub->OwnerRef());
+    engine::RemoveNow(hub->OwnerRef());
     EXPECT_FALSE(EventManager::instance);
-    engine::DestroyImmediate(camera);
+    engine::RemoveNow(camera);
     EXPECT_FALSE(camera);
 }
 
 TEST_F(EventManagerTest, ListenersTornDownWithTheHubStillReachItToUnsubscribe) {
-    MakeObject("Camera")->AddComponent<CameraMover>();
+    MakeObject("Camera")->Add<CameraMover>();
     StepFrames(1, kFrame);
     const auto keep = hub.lock();  // the hub's memory, to look at its lists afterwards
     ASSERT_TRUE(keep->OnDeadAction.HasListeners());
     engine->Scenes().RegisterScene("Empty", [] {});
-    engine->Scenes().LoadScene("Empty");
+    engine->Scenes().Open("Empty");
     EXPECT_FALSE(EventManager::instance);
     EXPECT_FALSE(keep->OnDeadAction.HasListeners());
     EXPECT_FALSE(keep->OnJumpAction.HasListeners());

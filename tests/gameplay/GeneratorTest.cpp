@@ -16,10 +16,10 @@ protected:
     GeneratorTest() {
         auto cube = MakeCube({0, 0, 0});
         block = engine::ObjectTemplate::FromObject(cube->Owner());
-        engine::DestroyImmediate(cube->OwnerRef());
+        engine::RemoveNow(cube->OwnerRef());
         course = MakeObject("Course");
         course->Transform().SetPosition({3, 10, 3});
-        generator = course->AddComponent<Generator>();
+        generator = course->Add<Generator>();
         generator->Block = engine::Ref<engine::ObjectTemplate>(block);
     }
 
@@ -54,7 +54,7 @@ TEST_F(GeneratorTest, OneLineOfFourStepsPlacesFourCubesEachOneLowerAllNamedAfter
     EXPECT_EQ(Positions(), (std::vector<Vector3>{{3, 9, 2}, {2, 8, 2}, {1, 7, 2}, {1, 6, 1}}));
     for (const auto& child : course->Children()) {
         EXPECT_EQ(child->Name(), "Block_0");
-        EXPECT_TRUE(child->GetComponent<CubeBlock>());
+        EXPECT_TRUE(child->Find<CubeBlock>());
         EXPECT_EQ(child->Transform().Rotation(), engine::Quaternion::Identity());
     }
 }

@@ -52,9 +52,9 @@ TEST_F(LevelManagerTest, NothingIsLoadedBeforeTheFirstLevelStart) {
 TEST_F(LevelManagerTest, AFreshInstallLoadsTheFirstEntryAsLevelOneWithTheBallAndTheLevelTotals) {
     auto manager = MakeLevelManager();
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level0(Clone)");
+    EXPECT_EQ(LoadedName(), "Level0 copy");
     ASSERT_TRUE(manager->LoadedBall);
-    EXPECT_EQ(manager->LoadedBall->Name(), "GG(Clone)");
+    EXPECT_EQ(manager->LoadedBall->Name(), "GG copy");
     EXPECT_EQ(Reported(), (std::vector<std::pair<std::string, int>>{{"Start level", 1}}));
     EXPECT_TRUE(Logged(LogLevel::Info, "Start Level1"));
     EXPECT_EQ(score->LevelTotalScore(), 2);
@@ -78,7 +78,7 @@ TEST_F(LevelManagerTest, AVictoryReportsTheWonLevelThenAdvancesAndStoresBothCoun
     EXPECT_EQ(LevelManager::Instance()->LevelNumber(), 2);
 
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level1(Clone)");
+    EXPECT_EQ(LoadedName(), "Level1 copy");
     EXPECT_EQ(Reported().back(), (std::pair<std::string, int>{"Start level", 2}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(LevelManagerTest, ALossKeepsTheCountersAndTheRestartReloadsTheSameLevel) 
     EXPECT_TRUE(Logged(LogLevel::Info, "Lose Level1"));
     EXPECT_FALSE(engine::Prefs::HasKey("LevelNumber"));
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level0(Clone)");
+    EXPECT_EQ(LoadedName(), "Level0 copy");
     EXPECT_EQ(Reported(), (std::vector<std::pair<std::string, int>>{{"Start level", 1}, {"Lose level", 1}, {"Start level", 1}}));
     EXPECT_TRUE(updates.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(LevelManagerTest, PastTheLastEntryTheListWrapsWhileTheLevelNumberKeepsGro
     }
     EXPECT_EQ(engine::Prefs::GetInt("LevelNumber", -1), 3);
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level0(Clone)");
+    EXPECT_EQ(LoadedName(), "Level0 copy");
     EXPECT_EQ(Reported().back(), (std::pair<std::string, int>{"Start level", 4}));
     EXPECT_EQ(engine::Prefs::GetInt("LevelNumber", -1), 3);  // rewritten by the next victory only
     hub->OnVictoryAction.Raise();
@@ -117,7 +117,7 @@ TEST_F(LevelManagerTest, StoredCountersAreReadAtCreation) {
     auto manager = MakeLevelManager();
     EXPECT_EQ(manager->LevelNumber(), 9);
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level2(Clone)");
+    EXPECT_EQ(LoadedName(), "Level2 copy");
 }
 
 TEST_F(LevelManagerTest, ResetLevelForgetsTheStoredCountersButNotTheRunningOnes) {
@@ -131,7 +131,7 @@ TEST_F(LevelManagerTest, ResetLevelForgetsTheStoredCountersButNotTheRunningOnes)
     EXPECT_FALSE(engine::Prefs::HasKey("LevelIndex"));
     EXPECT_EQ(manager->LevelNumber(), 2);
     hub->OnLevelStart.Raise();
-    EXPECT_EQ(LoadedName(), "Level1(Clone)");
+    EXPECT_EQ(LoadedName(), "Level1 copy");
 }
 
 TEST_F(LevelManagerTest, TwoLevelStartsInARowLeaveOneLevelAndOneBall) {
@@ -143,14 +143,14 @@ TEST_F(LevelManagerTest, TwoLevelStartsInARowLeaveOneLevelAndOneBall) {
     const auto count = [&](const std::string& name) {
         return std::count_if(roots.begin(), roots.end(), [&](const auto& r) { return r->Name() == name; });
     };
-    EXPECT_EQ(count("Level0(Clone)"), 1);
-    EXPECT_EQ(count("GG(Clone)"), 1);
+    EXPECT_EQ(count("Level0 copy"), 1);
+    EXPECT_EQ(count("GG copy"), 1);
 }
 
 TEST_F(LevelManagerTest, ASecondLevelManagerRemovesItsComponentOnly) {
     auto first = MakeLevelManager();
     auto object = MakeObject("Second");
-    EXPECT_FALSE(object->AddComponent<LevelManager>());
+    EXPECT_FALSE(object->Add<LevelManager>());
     EXPECT_TRUE(object);
     EXPECT_EQ(LevelManager::Instance(), first.get());
 }

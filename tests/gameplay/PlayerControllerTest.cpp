@@ -5,7 +5,7 @@
 #include "gameplay/CameraMover.h"
 #include "gameplay/CubeBlock.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshVisual.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,7 +23,7 @@ constexpr Vector3 kStart{0, 0, 0};
 constexpr Vector3 kRight{0, -1, -1};  // the first hop's landing when it goes right
 constexpr Vector3 kLeft{-1, -1, 0};
 
-bool Collected(const engine::Ref<CubeBlock>& cube) { return !cube->GetComponent<engine::Collider>()->Enabled(); }
+bool Collected(const engine::Ref<CubeBlock>& cube) { return !cube->Find<engine::Collider>()->Enabled(); }
 
 class PlayerControllerTest : public gameplay_testing::GameplayTest {
 protected:
@@ -60,15 +60,15 @@ TEST_F(PlayerControllerTest, TheBallWaitsForTheFirstTap) {
 TEST_F(PlayerControllerTest, APressOnAUIControlIsNotATapForTheBall) {
     auto ball = StartOn();
     auto canvas = engine::SceneObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    auto rect = canvas->AddComponent<engine::LayoutRect>();
+    canvas->Add<engine::Canvas>();
+    auto rect = canvas->Add<engine::LayoutRect>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     auto control = engine::SceneObject::Create("Start", canvas);
-    auto controlRect = control->AddComponent<engine::LayoutRect>();
+    auto controlRect = control->Add<engine::LayoutRect>();
     controlRect->SetSizeDelta({200, 100});
-    control->AddComponent<engine::Image>();
-    control->AddComponent<engine::Button>();
+    control->Add<engine::Image>();
+    control->Add<engine::Button>();
     const engine::Vector2 onControl = {controlRect->ScreenRect().x + 10, controlRect->ScreenRect().y + 10};
     engine->Input().QueuePrimaryPress(onControl);
     StepFrames(1, kFrame);
@@ -145,7 +145,7 @@ TEST_F(PlayerControllerTest, AHopIntoNothingLosesTheBallWhichFallsAndShowsTheEff
     StepSeconds(kHopTime + kFrame);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(ball->IsGameOver());
-    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_TRUE(effect->IsActive());
     EXPECT_EQ(effect->Parent(), nullptr);
     const Vector3 deathPoint = OnCube(kRight);
     EXPECT_NEAR(effect->Transform().Position().y, deathPoint.y, 1e-4);
@@ -179,7 +179,7 @@ TEST_F(PlayerControllerTest, ABombIsCollectedAndTheBallVanishes) {
     StepSeconds(kHopTime + kFrame);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(Collected(bomb));
-    EXPECT_FALSE(ball->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(ball->Find<engine::MeshVisual>()->Enabled());
 }
 
 TEST_F(PlayerControllerTest, TheVictoryCubeWinsOnceAndTheBallStaysOnIt) {
@@ -196,7 +196,7 @@ TEST_F(PlayerControllerTest, TheVictoryCubeWinsOnceAndTheBallStaysOnIt) {
 }
 
 TEST_F(PlayerControllerTest, TheBallsFirstFrameMakesItTheCamerasTarget) {
-    auto camera = MakeObject("Camera")->AddComponent<CameraMover>();
+    auto camera = MakeObject("Camera")->Add<CameraMover>();
     auto ball = StartOn();
     EXPECT_EQ(camera->FollowTarget, ball->OwnerRef());
 }

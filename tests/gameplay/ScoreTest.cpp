@@ -50,7 +50,7 @@ TEST_F(ScoreTest, ProgressIsTheScoreOverTheLevelTotal) {
 
 TEST_F(ScoreTest, ASecondScoreManagerRemovesItselfAndLeavesTheFirstRegistered) {
     auto object = MakeObject("Another");
-    auto second = object->AddComponent<ScoreManager>();
+    auto second = object->Add<ScoreManager>();
     EXPECT_FALSE(second);
     EXPECT_TRUE(object);
     EXPECT_EQ(ScoreManager::Instance(), score.get());
@@ -69,7 +69,7 @@ TEST_F(ScoreTest, TheBallTouchingACoinScoresAndRemovesIt) {
 
 TEST_F(ScoreTest, AnythingButTheBallTouchingACoinIsIgnored) {
     auto coin = MakeCoin({5, 5, 5});
-    MakeObject("Stone")->AddComponent<engine::SphereCollider>()->Transform().SetPosition({5, 5, 5});
+    MakeObject("Stone")->Add<engine::SphereCollider>()->Transform().SetPosition({5, 5, 5});
     StepSeconds(0.5);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(coin);

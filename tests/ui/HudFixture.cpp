@@ -8,25 +8,25 @@ namespace hud_testing {
 
 namespace {
 engine::Ref<engine::Canvas> MakeCanvas(engine::Ref<engine::SceneObject> object, bool shown) {
-    auto canvas = object->AddComponent<engine::Canvas>();
+    auto canvas = object->Add<engine::Canvas>();
     canvas->SetEnabled(shown);
     return canvas;
 }
 }  // namespace
 
 engine::Ref<engine::Text> HudTest::MakeText(const std::string& name, const engine::Ref<engine::SceneObject>& parent) {
-    return MakeObject(name, parent)->AddComponent<engine::Text>();
+    return MakeObject(name, parent)->Add<engine::Text>();
 }
 
 ProgressBarParts HudTest::MakeProgressBar(const engine::Ref<engine::SceneObject>& parent) {
     ProgressBarParts parts;
     auto object = MakeObject("ProgressBar", parent);
-    parts.slider = MakeObject("Slider", object)->AddComponent<engine::Slider>();
-    parts.ball = MakeObject("Ball", object)->AddComponent<engine::Image>();
+    parts.slider = MakeObject("Slider", object)->Add<engine::Slider>();
+    parts.ball = MakeObject("Ball", object)->Add<engine::Image>();
     parts.ball->SetFillAmount(0);
     parts.current = MakeText("Current", object);
     parts.next = MakeText("Next", object);
-    parts.bar = object->AddComponent<App::UI::LevelProgressBar>();
+    parts.bar = object->Add<App::UI::LevelProgressBar>();
     SetField(*parts.bar, "_slider", parts.slider);
     SetField(*parts.bar, "_rightBallImage", parts.ball);
     SetField(*parts.bar, "_currentLevelText", parts.current);
@@ -45,7 +45,7 @@ engine::Ref<engine::Canvas> HudTest::MakeResultPanel(const std::string& name, en
     auto canvas = MakeCanvas(object, false);
     level = MakeText("Level", object);
     progress = MakeText("Progress", object);
-    auto panel = object->AddComponent<Panel>();
+    auto panel = object->Add<Panel>();
     SetField(*panel, "m_levelNumber", level);
     SetField(*panel, "m_Progress", progress);
     return canvas;
@@ -60,7 +60,7 @@ Hud HudTest::MakeHud(bool withMenu) {
     hud.levelText = MakeText("Level", gameplay);
     hud.scoreText = MakeText("Score", gameplay);
     hud.bar = MakeProgressBar(gameplay);
-    auto panel = gameplay->AddComponent<GameplayPanel>();
+    auto panel = gameplay->Add<GameplayPanel>();
     SetField(*panel, "m_levelText", hud.levelText);
     SetField(*panel, "m_scoreText", hud.scoreText);
     SetField(*panel, "m_progressBar", hud.bar.bar);
@@ -68,7 +68,7 @@ Hud HudTest::MakeHud(bool withMenu) {
     hud.gameover = MakeResultPanel<GameOverPanel>("GameOverPanel", hud.gameoverLevel, hud.gameoverProgress);
     hud.victory = MakeResultPanel<VictoryPanel>("VictoryPanel", hud.victoryLevel, hud.victoryProgress);
 
-    hud.manager = MakeObject("UI")->AddComponent<UIManager>();
+    hud.manager = MakeObject("UI")->Add<UIManager>();
     SetField(*hud.manager, "_gamePlayPanel", hud.gameplay);
     SetField(*hud.manager, "_gameoverPanel", hud.gameover);
     SetField(*hud.manager, "_victoryPanel", hud.victory);

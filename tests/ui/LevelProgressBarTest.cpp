@@ -42,7 +42,7 @@ TEST_F(LevelProgressBarTest, AnIdleBarReachesItsTargetAfterTheFillTimeAndTheBall
 }
 
 TEST_F(LevelProgressBarTest, TheBarRunsOnRealTimeWhateverTheTimeScale) {
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetScale(0);
     parts.bar->UpdateSlider(0.5f);
     StepSeconds(kBarFillTime + 2 * kFrame);
     EXPECT_FLOAT_EQ(parts.slider->Value(), 0.5f);
@@ -110,8 +110,8 @@ TEST_F(LevelProgressBarTest, ALevelChangeShowsThisAndTheNextNumberAndLeavesTheBa
 TEST_F(LevelProgressBarTest, AnAnimationCutShortByDeactivationDoesNotBlockTheBar) {
     parts.bar->UpdateSlider(0.5f);
     StepSeconds(kBarFillTime / 2);
-    parts.bar->Owner().SetActive(false);
-    parts.bar->Owner().SetActive(true);
+    parts.bar->Owner().Deactivate();
+    parts.bar->Owner().Activate();
     parts.bar->UpdateSlider(0.9f);
     EXPECT_EQ(parts.bar->QueuedCount(), 0u);
     StepSeconds(kBarFillTime + 2 * kFrame);

@@ -130,7 +130,7 @@ TEST_F(PanelsTest, AMissingResultPanelIsReportedAndTheGameGoesOn) {
 
 TEST_F(PanelsTest, AControlWhoseAuthoredCallNamesRestartLevelStartsALevel) {
     Open();
-    auto start = MakeObject("Start", hud.menu->OwnerRef())->AddComponent<engine::Button>();
+    auto start = MakeObject("Start", hud.menu->OwnerRef())->Add<engine::Button>();
     engine::UICall call;
     call.target = engine::Ref<engine::EngineObject>(hud.manager);
     call.method = "RestartLevel";

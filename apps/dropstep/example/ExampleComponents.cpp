@@ -25,7 +25,7 @@ DROPSTEP_REFLECT_CLASS(Watcher, "Example.Watcher", engine::Component) {
         .Method<&Watcher::Farewell>("Farewell");
 }
 
-void Spawner::Start() { StartRoutine(SpawnAll()); }
+void Spawner::OnFirstFrame() { StartRoutine(SpawnAll()); }
 
 engine::Routine Spawner::SpawnAll() {
     for (int i = 1; i <= m_count; ++i) {
@@ -34,22 +34,22 @@ engine::Routine Spawner::SpawnAll() {
         if (spawned) spawned->SetName(spawned->Name() + " " + std::to_string(i));
         engine::Log::Info("Spawned " + (spawned ? spawned->Name() : std::string("nothing")) + " at " +
                           std::to_string(engine::Time::GameTime()) + " s");
-        co_await engine::WaitForSeconds{m_interval};
+        co_await engine::GameSeconds{m_interval};
     }
 }
 
-void Mover::Update() { Transform().Translate(m_velocity * engine::Time::DeltaTime(), engine::Space::World); }
+void Mover::OnFrame() { Transform().Translate(m_velocity * engine::Time::FrameTime(), engine::Space::World); }
 
-void Mover::OnDestroy() {
+void Mover::OnRemove() {
     const engine::Vector3 p = Transform().Position();
     char text[128];
     std::snprintf(text, sizeof text, "%s stopped at (%.2f, %.2f, %.2f)", Name().c_str(), p.x, p.y, p.z);
     engine::Log::Info(text);
 }
 
-void Watcher::Start() {
+void Watcher::OnFirstFrame() {
     engine::Log::Info("Watcher sees " + (m_watched ? m_watched->Name() : std::string("nothing")));
-    Invoke("Farewell", m_farewellDelay);
+    CallLater("Farewell", m_farewellDelay);
 }
 
 void Watcher::Farewell() { engine::Log::Info("Watcher says farewell"); }

@@ -13,7 +13,7 @@ namespace example {
 class Spawner : public engine::Component {
     DROPSTEP_OBJECT(Spawner)
 public:
-    void Start() override;
+    void OnFirstFrame() override;
 
 private:
     engine::Routine SpawnAll();
@@ -27,8 +27,8 @@ private:
 class Mover : public engine::Component {
     DROPSTEP_OBJECT(Mover)
 public:
-    void Update() override;
-    void OnDestroy() override;
+    void OnFrame() override;
+    void OnRemove() override;
 
 private:
     engine::Vector3 m_velocity{0, 0, 1};
@@ -38,7 +38,7 @@ private:
 class Watcher : public engine::Component {
     DROPSTEP_OBJECT(Watcher)
 public:
-    void Start() override;
+    void OnFirstFrame() override;
     void Farewell();
 
 private:

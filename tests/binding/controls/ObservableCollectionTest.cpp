@@ -161,7 +161,7 @@ TEST(ObservableCollection, IsReflectedWithItsCount) {
     auto collection = std::make_shared<ObservableCollection<std::int32_t>>();
     collection->Add(4);
     const auto& type = collection->GetType();
-    EXPECT_EQ(type.FullName(), "Tether.Controls.ObservableCollection<System.Int32>");
+    EXPECT_EQ(type.FullName(), "Tether.Controls.ObservableCollection<int32>");
     const auto* count = type.FindProperty("Count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->Get(static_cast<engine::Object*>(collection.get())), DynamicValue(std::int32_t{1}));

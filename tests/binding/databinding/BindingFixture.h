@@ -25,7 +25,7 @@ protected:
 
     // A behaviour on its own object binding source.<sourcePath> to target.<targetPath>.
     Tether::DataBinding::Binding& Bind(const std::string& sourcePath, const std::string& targetPath) {
-        behaviour = MakeObject("Binder")->AddComponent<Tether::DataBinding::BindingBehaviour>();
+        behaviour = MakeObject("Binder")->Add<Tether::DataBinding::BindingBehaviour>();
         auto& binding = *behaviour->Binding();
         binding.SourceEndpoints().push_back(Endpoint(sourceObject, "Label", sourcePath));
         binding.TargetEndpoints().push_back(Endpoint(targetObject, "Label", targetPath));
@@ -34,8 +34,8 @@ protected:
 
     engine::Ref<engine::SceneObject> sourceObject = MakeObject("Source");
     engine::Ref<engine::SceneObject> targetObject = MakeObject("Target");
-    engine::Ref<Label> source = sourceObject->AddComponent<Label>();
-    engine::Ref<Label> target = targetObject->AddComponent<Label>();
+    engine::Ref<Label> source = sourceObject->Add<Label>();
+    engine::Ref<Label> target = targetObject->Add<Label>();
     engine::Ref<Tether::DataBinding::BindingBehaviour> behaviour;
 };
 

@@ -76,7 +76,7 @@ TEST_F(BindingTest, BothThroughAnInverseConverterLeavesTheSourcesUnchanged) {
 
 TEST_F(BindingTest, TwoSourcesThroughAMultiValueConverterWriteTheProduct) {
     source->amount = 2.5;
-    const auto second = MakeObject("Second")->AddComponent<Label>();
+    const auto second = MakeObject("Second")->Add<Label>();
     second->amount = 4;
     auto& binding = Bind("amount", "amount");
     binding.SourceEndpoints().push_back(Endpoint(second->OwnerRef(), "Label", "amount"));
@@ -179,7 +179,7 @@ TEST_F(BindingTest, DisposingABindingDisposesEveryEndpoint) {
     StepFrames(1);
     const auto endpoint = binding.SourceEndpoints().front();
     EXPECT_FALSE(endpoint->Value().IsNone());
-    engine::DestroyImmediate(behaviour);
+    engine::RemoveNow(behaviour);
     EXPECT_TRUE(endpoint->Value().IsNone());
     EXPECT_EQ(endpoint->Path(), nullptr);
     EXPECT_FALSE(binding.ConverterName()->OnValueChanged.HasListeners());
@@ -187,8 +187,8 @@ TEST_F(BindingTest, DisposingABindingDisposesEveryEndpoint) {
 
 TEST_F(BindingTest, ResetGivesOneSourceAndOneTargetOnTheOwnObject) {
     const auto object = MakeObject("Owner");
-    const auto fresh = object->AddComponent<Tether::DataBinding::BindingBehaviour>();
-    fresh->Reset();
+    const auto fresh = object->Add<Tether::DataBinding::BindingBehaviour>();
+    fresh->OnSettingsReset();
     const auto& binding = *fresh->Binding();
     ASSERT_EQ(fresh->Binding()->SourceEndpoints().size(), 1u);
     ASSERT_EQ(fresh->Binding()->TargetEndpoints().size(), 1u);

@@ -102,7 +102,7 @@ TEST_F(MemberAccessorTest, WritesConvertTowardsTheMembersDeclaredType) {
     vm->count = 1;
     MemberAccessor(Root(), {"count"}).Set(std::string("5"));
     EXPECT_EQ(vm->count, 1);
-    EXPECT_TRUE(Logged(LogLevel::Info, "Unable to convert 'System.String' to 'System.Int32'."));
+    EXPECT_TRUE(Logged(LogLevel::Info, "Unable to convert 'string' to 'int32'."));
 }
 
 TEST_F(MemberAccessorTest, NoneIsDroppedForValueKindsAndWrittenToText) {
@@ -141,7 +141,7 @@ TEST_F(MemberAccessorTest, AGenericListThatDoesNotConvertIsReported) {
     MemberAccessor(Root(), {"count"}).Set(list);
     EXPECT_TRUE(Logged(LogLevel::Warning, "Generic List Type"));
     EXPECT_TRUE(Logged(LogLevel::Info,
-                       "Unable to convert 'System.Collections.Generic.List<System.Int32>' to 'System.Int32'."));
+                       "Unable to convert 'list<int32>' to 'int32'."));
 }
 
 TEST_F(MemberAccessorTest, OnlyTheEnginesListIsAGenericList) {
@@ -167,7 +167,7 @@ TEST_F(MemberAccessorTest, EveryNotifyingStepIsSubscribedUntilDisposal) {
 
 TEST_F(MemberAccessorTest, PathsStartOnComponentsAndSceneObjects) {
     const auto object = MakeObject("Holder");
-    const auto label = object->AddComponent<Label>();
+    const auto label = object->Add<Label>();
     label->text = "hello";
     EXPECT_EQ(MemberAccessor(DynamicValue(label.lock()), {"text"}).Get(), DynamicValue("hello"));
     MemberAccessor name(DynamicValue(object.lock()), {"Name"});
@@ -178,11 +178,11 @@ TEST_F(MemberAccessorTest, PathsStartOnComponentsAndSceneObjects) {
 
 TEST_F(MemberAccessorTest, ADestroyedComponentReadsNone) {
     const auto object = MakeObject("Holder");
-    const auto label = object->AddComponent<Label>();
+    const auto label = object->Add<Label>();
     label->number = 3;
     MemberAccessor accessor(DynamicValue(label.lock()), {"number"});
     EXPECT_EQ(accessor.Get(), DynamicValue(std::int32_t{3}));
-    engine::DestroyImmediate(label);
+    engine::RemoveNow(label);
     EXPECT_TRUE(accessor.Get().IsNone());
     accessor.Set(std::int32_t{4});
 }

@@ -25,7 +25,7 @@ protected:
     template <class T>
     engine::Ref<T> Find(const char* object) const {
         for (const auto& root : engine->Scenes().ActiveScene().Roots())
-            if (root->Name() == object) return root->GetComponent<T>();
+            if (root->Name() == object) return root->Find<T>();
         return nullptr;
     }
 

@@ -73,15 +73,15 @@ DynamicValue WrittenThrough(const engine::Ref<T>& component, const char* step) {
 
 TEST_F(TextInputRuleTest, NoneBecomesTheEmptyTextOnlyForTheInputsLowerCaseText) {
     const auto object = MakeObject("Form");
-    const auto input = object->AddComponent<tether_tests::RecordingInput>();
-    const auto label = object->AddComponent<tether_tests::RecordingLabel>();
+    const auto input = object->Add<tether_tests::RecordingInput>();
+    const auto label = object->Add<tether_tests::RecordingLabel>();
     EXPECT_EQ(WrittenThrough(input, "text"), DynamicValue(std::string()));
     EXPECT_TRUE(WrittenThrough(input, "Text").IsNone());
     EXPECT_TRUE(WrittenThrough(label, "text").IsNone());
 }
 
 TEST_F(TextInputRuleTest, TheEnginesInputFieldTakesTextsAndNumbers) {
-    const auto input = MakeObject("Form")->AddComponent<engine::InputField>();
+    const auto input = MakeObject("Form")->Add<engine::InputField>();
     MemberAccessor accessor(DynamicValue(input.lock()), {"text"});
     accessor.Set(std::int32_t{42});
     EXPECT_EQ(input->GetText(), "42");

@@ -12,7 +12,7 @@
 #include "platform/sdk/PulseRecorder.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/FormatErrors.h"
-#include "platform/serialize/Resources.h"
+#include "platform/serialize/ResourceLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,11 +24,11 @@ class ShippedLevelsTest : public testing_support::EngineTest {
 protected:
     bool Drawn(const std::string& panel) const {
         auto root = engine->Scenes().ActiveScene().FindRoot(panel);
-        return root && root->GetComponent<engine::Canvas>()->IsDrawn();
+        return root && root->Find<engine::Canvas>()->IsDrawn();
     }
     std::vector<LevelCheck> CheckShippedList() {
         const auto list = engine::AssetDatabase::Current().LoadAs<LevelsSO>("levels/Levels.asset.json");
-        return LevelValidator::CheckList(*list, engine::Resources::Load("GG"));
+        return LevelValidator::CheckList(*list, engine::ResourceLibrary::Load("GG"));
     }
 
     engine::ScopedPrefs prefs;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ShippedLevelsTest, TheBotPlaysTheFirstTwoLevelsOfTheGameplaySceneEndToEnd) {
-    engine->Scenes().LoadScene("GameplayScene");
+    engine->Scenes().Open("GameplayScene");
     engine->Step(LevelRunner::kFrameSeconds);
     EXPECT_TRUE(Drawn("MenuPanel"));
     LevelRunner runner(*engine);

@@ -30,12 +30,12 @@ class SingletonTest : public testing_support::EngineTest {
 protected:
     void LoadEmptyScene(const std::string& name) {
         engine->Scenes().RegisterScene(name, [] {});
-        engine->Scenes().LoadScene(name);
+        engine->Scenes().Open(name);
     }
 };
 
 TEST_F(SingletonTest, APlacedInstanceIsFoundAndUsedInPlace) {
-    auto placed = MakeObject("Services")->AddComponent<PlacedService>();
+    auto placed = MakeObject("Services")->Add<PlacedService>();
     EXPECT_FALSE(PlacedService::InstanceCreated);
     EXPECT_EQ(PlacedService::Instance(), placed);
     EXPECT_TRUE(Logged(LogLevel::Info, "[Singleton] Using instance already created: Services"));
@@ -53,15 +53,15 @@ TEST_F(SingletonTest, AMissingInstanceIsCreatedOnAKeptAliveObject) {
     EXPECT_EQ(created->Owner().Name(), "(singleton) Tests.CreatedService");
     EXPECT_TRUE(Logged(LogLevel::Info,
                        "[Singleton] An instance of Tests.CreatedService is needed in the scene, so "
-                       "'(singleton) Tests.CreatedService (Engine.SceneObject)' was created with StayLoaded."));
+                       "'(singleton) Tests.CreatedService (Dropstep.SceneObject)' was created with StayLoaded."));
     LoadEmptyScene("Elsewhere");
     EXPECT_TRUE(created);
     EXPECT_EQ(CreatedService::Instance(), created);
 }
 
 TEST_F(SingletonTest, DuplicatesAreReportedAndTheFirstIsReturnedWithoutTheFlag) {
-    auto first = MakeObject("One")->AddComponent<DuplicatedService>();
-    MakeObject("Two")->AddComponent<DuplicatedService>();
+    auto first = MakeObject("One")->Add<DuplicatedService>();
+    MakeObject("Two")->Add<DuplicatedService>();
     EXPECT_EQ(DuplicatedService::Instance(), first);
     EXPECT_TRUE(Logged(LogLevel::Error,
                        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
@@ -74,10 +74,10 @@ TEST_F(SingletonTest, DuplicatesAreReportedAndTheFirstIsReturnedWithoutTheFlag) 
 }
 
 TEST_F(SingletonTest, AfterAnyRemovalNoInstanceIsHandedOutAgain) {
-    auto placed = MakeObject("Services")->AddComponent<RemovedService>();
+    auto placed = MakeObject("Services")->Add<RemovedService>();
     EXPECT_EQ(RemovedService::Instance(), placed);
-    engine::DestroyImmediate(placed->OwnerRef());
-    MakeObject("Again")->AddComponent<RemovedService>();
+    engine::RemoveNow(placed->OwnerRef());
+    MakeObject("Again")->Add<RemovedService>();
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(RemovedService::Instance());
     EXPECT_EQ(log->Count(LogLevel::Warning, "[Singleton] Instance 'Tests.RemovedService' already destroyed on "
                                             "application quit. Won't create again - returning null."),
@@ -85,27 +85,27 @@ TEST_F(SingletonTest, AfterAnyRemovalNoInstanceIsHandedOutAgain) {
 }
 
 TEST_F(SingletonTest, OnlyTheFirstMarkerSurvivesAndTheNextTakesOverOnceItIsGone) {
-    engine->Scenes().RegisterScene("WithMarker", [] { SceneObject::Create("Marked")->AddComponent<DontDestroyMarker>(); });
-    engine->Scenes().LoadScene("WithMarker");
+    engine->Scenes().RegisterScene("WithMarker", [] { SceneObject::Create("Marked")->Add<DontDestroyMarker>(); });
+    engine->Scenes().Open("WithMarker");
     auto first = DontDestroyMarker::Instance();
     ASSERT_TRUE(first);
-    engine->Scenes().LoadScene("WithMarker");  // its copy comes alive and removes its own object
+    engine->Scenes().Open("WithMarker");  // its copy comes alive and removes its own object
     StepFrames(1);
     EXPECT_EQ(DontDestroyMarker::Instance(), first);
-    EXPECT_EQ(engine::FindObjectsOfType<DontDestroyMarker>().size(), 1u);
+    EXPECT_EQ(engine::FindAllInScenes<DontDestroyMarker>().size(), 1u);
     EXPECT_TRUE(engine::IsKeptAlive(first->Owner()));
 
-    engine::DestroyImmediate(first->OwnerRef());
+    engine::RemoveNow(first->OwnerRef());
     EXPECT_FALSE(DontDestroyMarker::Instance());
-    engine->Scenes().LoadScene("WithMarker");
+    engine->Scenes().Open("WithMarker");
     EXPECT_TRUE(DontDestroyMarker::Instance());
 }
 
 TEST_F(SingletonTest, EveryStayLoadedCarrierSurvives) {
-    engine->Scenes().RegisterScene("WithStay", [] { SceneObject::Create("Stay")->AddComponent<Corvane::StayLoaded>(); });
-    for (int load = 0; load < 3; ++load) engine->Scenes().LoadScene("WithStay");
+    engine->Scenes().RegisterScene("WithStay", [] { SceneObject::Create("Stay")->Add<Corvane::StayLoaded>(); });
+    for (int load = 0; load < 3; ++load) engine->Scenes().Open("WithStay");
     LoadEmptyScene("Other");
-    EXPECT_EQ(engine::FindObjectsOfType<Corvane::StayLoaded>().size(), 3u);
+    EXPECT_EQ(engine::FindAllInScenes<Corvane::StayLoaded>().size(), 3u);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 class LifecycleTest : public testing_support::EngineTest {
 protected:
     Ref<Recorder> Add(const Ref<SceneObject>& object, const std::string& tag) {
-        auto r = object->AddComponent<Recorder>();
+        auto r = object->Add<Recorder>();
         r->tag = tag;
         r->journal = journal;
         return r;
@@ -24,12 +24,12 @@ protected:
 
 TEST_F(LifecycleTest, CreationHooksRunAtOnceAndTheFirstFrameCallBeforeTheFirstUpdate) {
     auto object = MakeObject();
-    auto r = object->AddComponent<Recorder>();
+    auto r = object->Add<Recorder>();
     r->journal = journal;
-    // Awake and OnEnable ran inside AddComponent, before the journal was swapped in.
+    // OnCreate and OnActivate ran inside Add, before the journal was swapped in.
     EXPECT_EQ(*r->journal, Journal{});
     engine->Step(0.02);
-    EXPECT_EQ(*journal, (Journal{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+    EXPECT_EQ(*journal, (Journal{"r:Start", "r:OnFixedStep", "r:Update", "r:OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, CallsFollowCreationOrderWithinEachPhase) {
@@ -37,26 +37,26 @@ TEST_F(LifecycleTest, CallsFollowCreationOrderWithinEachPhase) {
     Add(object, "a");
     Add(object, "b");
     engine->Step(0.01);  // below the fixed step: no fixed-rate call yet
-    EXPECT_EQ(*journal, (Journal{"a:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+    EXPECT_EQ(*journal, (Journal{"a:Start", "b:Start", "a:Update", "b:Update", "a:OnAfterFrame", "b:OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheAccumulatedTime) {
     auto r = Add(MakeObject(), "r");
     engine->Step(0.05);  // two fixed steps of 0.02, 0.01 carried over
-    EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:FixedUpdate"), 2);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:OnFixedStep"), 2);
     journal->clear();
     engine->Step(0.01);
-    EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:FixedUpdate"), 1);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:OnFixedStep"), 1);
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectIsAwokenWhenFirstActivated) {
     auto object = MakeObject();
-    object->SetActive(false);
+    object->Deactivate();
     auto r = Add(object, "r");
     engine->Step(0.01);
     EXPECT_TRUE(journal->empty());
-    object->SetActive(true);
-    EXPECT_EQ(*journal, (Journal{"r:Awake", "r:OnEnable"}));
+    object->Activate();
+    EXPECT_EQ(*journal, (Journal{"r:OnCreate", "r:OnActivate"}));
     engine->Step(0.01);
     EXPECT_EQ(journal->at(2), "r:Start");
 }
@@ -67,11 +67,11 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
     Add(child, "c");
     engine->Step(0.01);
     journal->clear();
-    parent->SetActive(false);
-    EXPECT_FALSE(child->ActiveInHierarchy());
-    EXPECT_TRUE(child->ActiveSelf());
+    parent->Deactivate();
+    EXPECT_FALSE(child->IsActiveInTree());
+    EXPECT_TRUE(child->IsActive());
     engine->Step(0.01);
-    EXPECT_EQ(*journal, Journal{"c:OnDisable"});
+    EXPECT_EQ(*journal, Journal{"c:OnDeactivate"});
 }
 
 TEST_F(LifecycleTest, AThrowingComponentIsLoggedAndTheLoopGoesOn) {
@@ -88,18 +88,18 @@ TEST_F(LifecycleTest, DestroyRemovesAtTheEndOfTheFrame) {
     auto r = Add(object, "r");
     engine->Step(0.01);
     journal->clear();
-    engine::Destroy(object);
+    engine::Remove(object);
     EXPECT_TRUE(object);
     engine->Step(0.01);  // the frame runs on, then the removal happens at its end
     EXPECT_FALSE(object);
     EXPECT_FALSE(r);
     EXPECT_EQ(r, nullptr);
-    EXPECT_EQ(*journal, (Journal{"r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(*journal, (Journal{"r:OnFixedStep", "r:Update", "r:OnAfterFrame", "r:OnDeactivate", "r:OnRemove"}));
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     auto object = MakeObject();
-    engine::Destroy(object, 0.5f);
+    engine::Remove(object, 0.5f);
     StepFrames(4, 0.1);
     EXPECT_TRUE(object);
     StepFrames(2, 0.1);
@@ -115,13 +115,13 @@ TEST_F(LifecycleTest, RemovalHooksOfOneTeardownSeeTheOtherObjectsStillAlive) {
     struct Probe : engine::Component {
         Ref<SceneObject> hub;
         bool* seen = nullptr;
-        void OnDestroy() override { *seen = static_cast<bool>(hub); }
+        void OnRemove() override { *seen = static_cast<bool>(hub); }
     };
-    auto p = listener->AddComponent<Probe>();
+    auto p = listener->Add<Probe>();
     p->hub = hub;
     p->seen = &hubAliveDuringRemoval;
     engine->Scenes().RegisterScene("Next", [] {});
-    engine->Scenes().LoadScene("Next");
+    engine->Scenes().Open("Next");
     EXPECT_TRUE(hubAliveDuringRemoval);
     EXPECT_FALSE(hub);
     EXPECT_FALSE(probe);
@@ -131,9 +131,9 @@ TEST_F(LifecycleTest, KeepAliveObjectsSurviveSceneLoads) {
     auto kept = MakeObject("kept");
     auto child = MakeObject("child", kept);
     auto dropped = MakeObject("dropped");
-    engine::DontDestroyOnLoad(*child);  // applies to the whole hierarchy
+    engine::KeepAlive(*child);  // applies to the whole hierarchy
     engine->Scenes().RegisterScene("Next", [] { SceneObject::Create("fresh"); });
-    engine->Scenes().LoadScene("Next");
+    engine->Scenes().Open("Next");
     EXPECT_TRUE(kept);
     EXPECT_TRUE(engine::IsKeptAlive(*child));
     EXPECT_FALSE(dropped);
@@ -147,16 +147,16 @@ TEST_F(LifecycleTest, AFailedSceneLoadLeavesTheCurrentSceneAndRunsNoHooks) {
         Add(SceneObject::Create("half"), "h");
         throw engine::FormatError("broken scene");
     });
-    EXPECT_THROW(engine->Scenes().LoadScene("Broken"), engine::FormatError);
+    EXPECT_THROW(engine->Scenes().Open("Broken"), engine::FormatError);
     EXPECT_TRUE(old);
     EXPECT_TRUE(journal->empty());
     EXPECT_FALSE(engine->Scenes().ActiveScene().FindRoot("half"));
-    EXPECT_THROW(engine->Scenes().LoadScene("Unknown"), engine::ArgumentError);
+    EXPECT_THROW(engine->Scenes().Open("Unknown"), engine::ArgumentError);
 }
 
 TEST_F(LifecycleTest, AsynchronousLoadCompletesInALaterFrame) {
     engine->Scenes().RegisterScene("Next", [] { SceneObject::Create("fresh"); });
-    auto operation = engine->Scenes().LoadSceneAsync("Next");
+    auto operation = engine->Scenes().OpenInBackground("Next");
     EXPECT_FALSE(operation->IsDone());
     engine->Step(0.01);
     EXPECT_FALSE(operation->IsDone());
@@ -172,7 +172,7 @@ TEST_F(LifecycleTest, QuitRunsQuitHooksThenRemovalThenServices) {
     engine->Quitting.Add(engine::HandlerKey::Token(this, nullptr), [this] { journal->push_back("flush"); });
     engine->Quit();
     engine->Quit();
-    EXPECT_EQ(*journal, (Journal{"r:Quit", "r:OnDisable", "r:OnDestroy", "flush"}));
+    EXPECT_EQ(*journal, (Journal{"r:Quit", "r:OnDeactivate", "r:OnRemove", "flush"}));
 }
 
 TEST_F(LifecycleTest, PauseAndResumeReachTheComponents) {
@@ -187,18 +187,18 @@ TEST_F(LifecycleTest, ComponentsAreFoundByTypeAndName) {
     auto root = MakeObject("root");
     auto child = MakeObject("child", root);
     auto r = Add(child, "r");
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
-    EXPECT_EQ(child->GetComponentInParent<Recorder>(), r);
-    EXPECT_EQ(child->GetComponent("Recorder").get(), r.get());
-    EXPECT_EQ(child->GetComponent("Tests.Recorder").get(), r.get());
-    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), r);
-    child->SetActive(false);
-    EXPECT_FALSE(engine::FindObjectOfType<Recorder>());
-    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+    EXPECT_EQ(root->FindBelow<Recorder>(), r);
+    EXPECT_EQ(child->FindAbove<Recorder>(), r);
+    EXPECT_EQ(child->Find("Recorder").get(), r.get());
+    EXPECT_EQ(child->Find("Tests.Recorder").get(), r.get());
+    EXPECT_EQ(engine::FindFirstInScenes<Recorder>(), r);
+    child->Deactivate();
+    EXPECT_FALSE(engine::FindFirstInScenes<Recorder>());
+    EXPECT_EQ(root->FindBelow<Recorder>(true), r);
 }
 
 TEST_F(LifecycleTest, TextFormStartsWithTheName) {
-    EXPECT_EQ(MakeObject("Ball")->ToString(), "Ball (Engine.SceneObject)");
+    EXPECT_EQ(MakeObject("Ball")->ToString(), "Ball (Dropstep.SceneObject)");
 }
 
 }  // namespace

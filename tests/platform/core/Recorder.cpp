@@ -10,7 +10,7 @@ DROPSTEP_REFLECT_CLASS(Recorder, "Tests.Recorder", engine::Component) {
     type.Field<&Recorder::tag>("tag").Method<&Recorder::Ping>("Ping");
 }
 
-void Recorder::Update() {
+void Recorder::OnFrame() {
     Note("Update");
     if (throwInUpdate) throw std::runtime_error("update failed on purpose");
 }

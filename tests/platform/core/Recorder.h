@@ -17,16 +17,16 @@ public:
     std::string tag = "r";
     bool throwInUpdate = false;
 
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override;
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
-    void OnApplicationQuit() override { Note("Quit"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnCreate() override { Note("OnCreate"); }
+    void OnActivate() override { Note("OnActivate"); }
+    void OnDeactivate() override { Note("OnDeactivate"); }
+    void OnFirstFrame() override { Note("Start"); }
+    void OnFixedStep() override { Note("OnFixedStep"); }
+    void OnFrame() override;
+    void OnAfterFrame() override { Note("OnAfterFrame"); }
+    void OnPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnQuit() override { Note("Quit"); }
+    void OnRemove() override { Note("OnRemove"); }
     void Ping() { Note("Ping"); }
 
     void Note(const std::string& what) { journal->push_back(tag + ":" + what); }

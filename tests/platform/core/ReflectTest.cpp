@@ -70,7 +70,7 @@ TEST(ReflectTest, TypesAreFoundByFullAndSimpleName) {
     EXPECT_EQ(TypeRegistry::FindByFullName("Tests.Model"), &Model::StaticType());
     EXPECT_EQ(TypeRegistry::Find("Model"), &Model::StaticType());
     EXPECT_EQ(Model::StaticType().Name(), "Model");
-    EXPECT_EQ(TypeOf<std::vector<int>>().FullName(), "System.Collections.Generic.List<System.Int32>");
+    EXPECT_EQ(TypeOf<std::vector<int>>().FullName(), "list<int32>");
     EXPECT_TRUE(TypeOf<std::vector<int>>().IsGenericList());
     EXPECT_TRUE(Model::StaticType().IsAssignableFrom(Derived::StaticType()));
     EXPECT_FALSE(Derived::StaticType().IsAssignableFrom(Model::StaticType()));
@@ -139,7 +139,7 @@ TEST(ReflectTest, EngineObjectsAreHeldWeakly) {
     auto object = engine::SceneObject::Create("x");
     Value held(object.lock());
     EXPECT_EQ(held.Kind(), ValueKind::Object);
-    engine::DestroyImmediate(object);
+    engine::RemoveNow(object);
     EXPECT_TRUE(held.IsNone());
 }
 

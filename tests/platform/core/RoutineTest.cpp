@@ -13,7 +13,7 @@ namespace {
 
 class RoutineTest : public testing_support::EngineTest {
 protected:
-    Ref<Recorder> owner = MakeObject()->AddComponent<Recorder>();
+    Ref<Recorder> owner = MakeObject()->Add<Recorder>();
     std::vector<std::string> steps;
 };
 
@@ -39,16 +39,16 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
     // the routines: they are named here.
     bool game = false, real = false;
     auto gameWait = [&]() -> Routine {
-        co_await engine::WaitForSeconds{1.0};
+        co_await engine::GameSeconds{1.0};
         game = true;
     };
     auto realWait = [&]() -> Routine {
-        co_await engine::WaitForSecondsRealtime{1.0};
+        co_await engine::RealSeconds{1.0};
         real = true;
     };
     owner->StartRoutine(gameWait());
     owner->StartRoutine(realWait());
-    engine::Time::SetTimeScale(0.5f);
+    engine::Time::SetScale(0.5f);
     StepFrames(11, 0.1);
     EXPECT_TRUE(real);
     EXPECT_FALSE(game);
@@ -60,7 +60,7 @@ TEST_F(RoutineTest, ConditionsAndOtherRoutinesAreAwaited) {
     bool open = false;
     std::vector<std::string>& log = steps;
     auto inner = [&]() -> Routine {
-        co_await engine::WaitUntil{[&] { return open; }};
+        co_await engine::Until{[&] { return open; }};
         log.push_back("inner done");
     };
     auto outer = [&]() -> Routine {
@@ -77,7 +77,7 @@ TEST_F(RoutineTest, ConditionsAndOtherRoutinesAreAwaited) {
 }
 
 TEST_F(RoutineTest, AnAsyncOperationIsAwaited) {
-    auto operation = std::make_shared<engine::AsyncOperation>();
+    auto operation = std::make_shared<engine::PendingOperation>();
     bool resumed = false;
     auto waiter = [&]() -> Routine {
         co_await operation;
@@ -105,13 +105,13 @@ TEST_F(RoutineTest, RoutinesEndOnStopWithTheComponentAndOnDeactivation) {
     EXPECT_EQ(ticks, 1);
 
     owner->StartRoutine(ticker());
-    owner->Owner().SetActive(false);
+    owner->Owner().Deactivate();
     StepFrames(2);
     EXPECT_EQ(ticks, 2);
 
-    owner->Owner().SetActive(true);
+    owner->Owner().Activate();
     owner->StartRoutine(ticker());
-    engine::DestroyImmediate(owner);
+    engine::RemoveNow(owner);
     StepFrames(2);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(engine->Routines().RunningCount(), 0u);
@@ -143,21 +143,21 @@ TEST_F(RoutineTest, AThrowingRoutineIsLoggedAndEnds) {
 
 TEST_F(RoutineTest, DelayedCallsByNameRunOnceDueAndCanBeCancelled) {
     auto journal = owner->journal;
-    owner->Invoke("Ping", 0.25f);
-    EXPECT_TRUE(owner->IsInvoking("Ping"));
+    owner->CallLater("Ping", 0.25f);
+    EXPECT_TRUE(owner->HasPendingCall("Ping"));
     StepFrames(2, 0.1);
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:Ping"), 0);
     StepFrames(1, 0.1);
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:Ping"), 1);
-    EXPECT_FALSE(owner->IsInvoking("Ping"));
+    EXPECT_FALSE(owner->HasPendingCall("Ping"));
 
-    owner->Invoke("Ping", 0.1f);
-    owner->CancelInvoke("Ping");
+    owner->CallLater("Ping", 0.1f);
+    owner->CancelCalls("Ping");
     StepFrames(3, 0.1);
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "r:Ping"), 1);
 
-    owner->Invoke("Missing", 0.1f);
-    EXPECT_TRUE(Logged(LogLevel::Warning, "Trying to Invoke method: Tests.Recorder.Missing couldn't be called."));
+    owner->CallLater("Missing", 0.1f);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "Delayed call to Tests.Recorder.Missing couldn't be called."));
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ namespace {
 class StartsInUpdate : public engine::Component {
 public:
     std::vector<std::int64_t>* frames = nullptr;
-    void Update() override {
+    void OnFrame() override {
         if (started) return;
         started = true;
         StartRoutine(Run());
@@ -177,7 +177,7 @@ public:
         frames->push_back(engine::Time::FrameCount());
         co_await engine::NextFrame{};
         frames->push_back(engine::Time::FrameCount());
-        co_await engine::WaitForSeconds{0};
+        co_await engine::GameSeconds{0};
         frames->push_back(engine::Time::FrameCount());
     }
     bool started = false;
@@ -185,7 +185,7 @@ public:
 
 TEST_F(RoutineTest, ARoutineStartedDuringAFrameTakesItsNextStepInTheNextFrame) {
     std::vector<std::int64_t> frames;
-    MakeObject("starter")->AddComponent<StartsInUpdate>()->frames = &frames;
+    MakeObject("starter")->Add<StartsInUpdate>()->frames = &frames;
     StepFrames(4);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 1, 2}));
 }

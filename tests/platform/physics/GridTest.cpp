@@ -5,7 +5,7 @@
 #include "tests/platform/physics/PhysicsWorld.h"
 
 using engine::Physics;
-using engine::RaycastHit;
+using engine::RayHit;
 using engine::Vector3;
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     std::string BruteForce(const engine::Ray& ray, float maxDistance) {
         std::string nearest;
         float best = maxDistance;
-        for (const auto& collider : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        for (const auto& collider : engine::FindAllInScenes<engine::BoxCollider>()) {
             if (!collider->Enabled()) continue;
             float distance;
             Vector3 point, normal;
@@ -72,13 +72,13 @@ TEST_F(GridTest, MovingAnAncestorMovesItsColliders) {
         StepFrames(1, 0.02);
         EXPECT_EQ(HitName({0, 0, -12}, Vector3::Down()), "cube") << depth;
         EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "") << depth;
-        engine::DestroyImmediate(level);
+        engine::RemoveNow(level);
     }
 }
 
 TEST_F(GridTest, EveryColliderOfAMovedObjectFollowsItThroughRemovals) {
     auto first = Box("pair", {0, -2, 0});
-    auto second = first->Owner().AddComponent<engine::BoxCollider>();
+    auto second = first->Owner().Add<engine::BoxCollider>();
     second->SetCenter({4, 0, 0});
     auto other = Box("other", {20, -2, 0});  // registered last
     StepFrames(1, 0.02);
@@ -100,7 +100,7 @@ TEST_F(GridTest, EveryColliderOfAMovedObjectFollowsItThroughRemovals) {
 
 TEST_F(GridTest, AColliderOnARigidBodyIsSeenWhereItStandsNow) {
     auto ball = Sphere("ball", {0, 0, 0}, 0.5f);
-    auto body = ball->Owner().AddComponent<engine::Rigidbody>();
+    auto body = ball->Owner().Add<engine::RigidBody>();
     body->SetUseGravity(false);
     StepFrames(1, 0.02);
     ball->Transform().SetPosition({3, 0, 0});
@@ -121,7 +121,7 @@ TEST_F(GridTest, AgreesWithTestingEveryColliderThroughRandomMovesAndRemovals) {
         for (int m = 0; m < 100; ++m) {
             auto& cube = cubes[pick(rng)];
             if (!cube) continue;
-            if (m % 10 == 0) engine::DestroyImmediate(cube->OwnerRef());
+            if (m % 10 == 0) engine::RemoveNow(cube->OwnerRef());
             else cube->Transform().SetPosition({coordinate(rng), coordinate(rng), coordinate(rng)});
         }
         StepFrames(1, 0.02);

@@ -5,7 +5,7 @@
 
 using engine::LayerMask;
 using engine::Physics;
-using engine::RaycastHit;
+using engine::RayHit;
 using engine::Vector3;
 
 namespace {
@@ -16,7 +16,7 @@ TEST_F(RaycastTest, ReportsTheNearestHitWithItsObjectPointNormalAndDistance) {
     Box("far", {0, -8, 0});
     auto nearBox = Box("near", {0, -2, 0});
     Box("middle", {0, -5, 0});
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::Down(), 100.0f, LayerMask::Everything(), hit));
     EXPECT_EQ(hit.sceneObject->Name(), "near");
     EXPECT_EQ(hit.collider.get(), nearBox.get());
@@ -27,7 +27,7 @@ TEST_F(RaycastTest, ReportsTheNearestHitWithItsObjectPointNormalAndDistance) {
 
 TEST_F(RaycastTest, NeedsNoUnitDirectionAndIgnoresAZeroOne) {
     Box("cube", {0, -3, 0});
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, -7, 0}, 10.0f, LayerMask::Everything(), hit));
     EXPECT_FLOAT_EQ(hit.distance, 2.5f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::Zero(), 10.0f, LayerMask::Everything(), hit));
@@ -50,7 +50,7 @@ TEST_F(RaycastTest, SeesOnlyTheLayersOfTheMask) {
         {LayerMask::Everything(), "ignored"},
     };
     for (const Case& c : cases) EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down(), 100, c.mask), c.hit) << c.mask.value;
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::Down(), hit));  // the default mask
     EXPECT_EQ(hit.sceneObject->Name(), "on8");
 }
@@ -80,7 +80,7 @@ TEST_F(RaycastTest, DoesNotSeeAShapeTheRayStartsIn) {
 TEST_F(RaycastTest, HitsSpheresAndScaledRotatedBoxes) {
     auto sphere = Sphere("ball", {0, 0, 10}, 2);
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Forward()), "ball");
-    RaycastHit hit;
+    RayHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::Forward(), hit));
     EXPECT_FLOAT_EQ(hit.distance, 8);
     EXPECT_EQ(hit.normal, (Vector3{0, 0, -1}));
@@ -100,11 +100,11 @@ TEST_F(RaycastTest, DisabledCollidersAndInactiveObjectsAreInvisible) {
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "");
     cube->SetEnabled(true);
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "cube");
-    cube->Owner().SetActive(false);
+    cube->Owner().Deactivate();
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "");
-    cube->Owner().SetActive(true);
+    cube->Owner().Activate();
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "cube");
-    engine::DestroyImmediate(cube->OwnerRef());
+    engine::RemoveNow(cube->OwnerRef());
     EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "");
     EXPECT_EQ(System().ColliderCount(), 0u);
 }

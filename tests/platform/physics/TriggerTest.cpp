@@ -19,9 +19,9 @@ class ContactLog : public engine::Component {
 public:
     std::vector<std::string> entered;
     bool destroyOnContact = false;
-    void OnTriggerEnter(engine::Collider& other) override {
+    void OnContact(engine::Collider& other) override {
         entered.push_back(other.Name());
-        if (destroyOnContact) engine::DestroyImmediate(OwnerRef());
+        if (destroyOnContact) engine::RemoveNow(OwnerRef());
     }
 };
 
@@ -32,9 +32,9 @@ public:
     void SetUp() override {
         coin = Sphere("coin", {0, 0, 0}, 0.5f);
         coin->SetIsTrigger(true);
-        coinLog = coin->Owner().AddComponent<ContactLog>();
+        coinLog = coin->Owner().Add<ContactLog>();
         ball = Box("ball", {5, 0, 0});
-        ballLog = ball->Owner().AddComponent<ContactLog>();
+        ballLog = ball->Owner().Add<ContactLog>();
     }
     void MoveBall(Vector3 to) {
         ball->Transform().SetPosition(to);
@@ -70,7 +70,7 @@ TEST_F(TriggerTest, AContactIsDeliveredOnceToBothObjectsWhenItStarts) {
 }
 
 TEST_F(TriggerTest, EveryComponentOfTheObjectIsTold) {
-    auto second = coin->Owner().AddComponent<ContactLog>();
+    auto second = coin->Owner().Add<ContactLog>();
     MoveBall({0, 0, 0});
     EXPECT_EQ(coinLog->entered.size(), 1u);
     EXPECT_EQ(second->entered.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(TriggerTest, AHandlerMayRemoveItsObjectDuringTheDelivery) {
 }
 
 TEST_F(TriggerTest, ABodyMovedByItsVelocityEntersTheTrigger) {
-    auto body = ball->Owner().AddComponent<engine::Rigidbody>();
+    auto body = ball->Owner().Add<engine::RigidBody>();
     body->SetUseGravity(false);
     body->SetVelocity({-50, 0, 0});  // one unit per fixed step; touching from x = 1 on
     StepFrames(3, 0.02);
@@ -177,7 +177,7 @@ TEST_F(TriggerTest, DeliversWhatTestingEveryPairFindsThroughRandomChanges) {
         else collider = Box(name, at);
         collider->SetIsTrigger(i % 3 == 0);
         colliders.push_back(collider);
-        logs.push_back(collider->Owner().AddComponent<ContactLog>());
+        logs.push_back(collider->Owner().Add<ContactLog>());
     }
     using Delivery = std::pair<std::string, std::string>;  // who was told, of whom
     std::set<std::pair<std::size_t, std::size_t>> touchingBefore;

@@ -107,22 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRecordText{"{\"i32\":5,\n \"s\":", "(document): expected valid JSON, found a syntax error at line 2, column 5"},
         BadRecordText{R"([1])", "(document): expected an object of SerializeTest.AllKinds fields, found an array of 1 item"},
-        BadRecordText{R"({"i32":5,"s":3})", "/s: expected a string (System.String), found 3"},
-        BadRecordText{R"({"i32":"5"})", "/i32: expected a whole number in range (System.Int32), found \"5\""},
-        BadRecordText{R"({"i32":1.5})", "/i32: expected a whole number in range (System.Int32), found 1.5"},
-        BadRecordText{R"({"i32":3000000000})", "/i32: expected a whole number in range (System.Int32), found 3000000000"},
-        BadRecordText{R"({"flag":1})", "/flag: expected true or false (System.Boolean), found 1"},
-        BadRecordText{R"({"c":"ab"})", "/c: expected a one-character string (System.Char), found \"ab\""},
-        BadRecordText{R"({"inner":{"a":true}})", "/inner/a: expected a whole number in range (System.Int32), found true"},
+        BadRecordText{R"({"i32":5,"s":3})", "/s: expected a string (string), found 3"},
+        BadRecordText{R"({"i32":"5"})", "/i32: expected a whole number in range (int32), found \"5\""},
+        BadRecordText{R"({"i32":1.5})", "/i32: expected a whole number in range (int32), found 1.5"},
+        BadRecordText{R"({"i32":3000000000})", "/i32: expected a whole number in range (int32), found 3000000000"},
+        BadRecordText{R"({"flag":1})", "/flag: expected true or false (bool), found 1"},
+        BadRecordText{R"({"c":"ab"})", "/c: expected a one-character string (char), found \"ab\""},
+        BadRecordText{R"({"inner":{"a":true}})", "/inner/a: expected a whole number in range (int32), found true"},
         BadRecordText{R"({"inners":[{"a":1},{"a":"no"}]})",
-                      "/inners/1/a: expected a whole number in range (System.Int32), found \"no\""},
-        BadRecordText{R"({"numbers":{"a":1}})", "/numbers: expected an array of System.Int32, found an object"},
+                      "/inners/1/a: expected a whole number in range (int32), found \"no\""},
+        BadRecordText{R"({"numbers":{"a":1}})", "/numbers: expected an array of int32, found an object"},
         BadRecordText{R"({"fruit":"banana"})",
                       "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, found \"banana\""},
         BadRecordText{R"({"v3":[1,2]})",
-                      "/v3: expected an array of numbers [x, y, z] (Engine.Vector3), found an array of 2 items"},
+                      "/v3: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an array of 2 items"},
         BadRecordText{R"({"color":[1,2,"3",4]})",
-                      "/color: expected an array of numbers [r, g, b, a] (Engine.Color), found an array of 4 items"}));
+                      "/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an array of 4 items"}));
 
 TEST(RecordJson, ErrorsOfATextWithoutSourceStartAtThePointer) {
     AllKinds target;

@@ -39,7 +39,7 @@ inline constexpr const char* kMainScene = R"({
               },
               {
                 "target": {"$ref": 3},
-                "method": "SetActive"
+                "method": "SetActivation"
               }
             ],
             "m_spawn": {"$asset": "resources/Cube.template.json"},

@@ -39,8 +39,8 @@ TEST_F(Saving, WritingKeepsIdsAndNumbersNewObjectsAfterTheLargest) {
     const auto loaded = LoadMain();
     const auto hub = loaded.roots[0];
     const auto added = SceneObject::Create("Added", hub);
-    added->AddComponent<Mover>();
-    hub->Child(0)->GetComponent<Probe>()->m_target = added;
+    added->Add<Mover>();
+    hub->Child(0)->Find<Probe>()->m_target = added;
     files::SaveSceneFile(root / "scenes/Edited.scene.json", engine->Scenes().ActiveScene(), &loaded.ids);
 
     const auto edited = files::ParseJson(ReadAsset("scenes/Edited.scene.json"), "edited");
@@ -59,10 +59,10 @@ TEST_F(Saving, WritingKeepsIdsAndNumbersNewObjectsAfterTheLargest) {
 TEST_F(Saving, ASavedSceneLoadsBackToTheSameObjects) {
     LoadMain();
     files::SaveSceneFile(root / "scenes/Copy.scene.json", engine->Scenes().ActiveScene());
-    engine::SceneLoader::LoadScene("Copy");
+    engine::OpenScene("Copy");
     const auto& roots = engine->Scenes().ActiveScene().Roots();
     ASSERT_EQ(roots.size(), 2u);
-    const auto probe = roots[0]->GetComponent<Probe>();
+    const auto probe = roots[0]->Find<Probe>();
     EXPECT_EQ(probe->m_target, roots[0]->Child(0));
     EXPECT_EQ(probe->m_palette, engine::AssetDatabase::Current().LoadAs<Palette>("palettes/Red.asset.json"));
     EXPECT_EQ(ReadAsset("scenes/Copy.scene.json"), kMainScene);
@@ -71,7 +71,7 @@ TEST_F(Saving, ASavedSceneLoadsBackToTheSameObjects) {
 TEST_F(Saving, ATemplateInstanceWrittenBackIsTheSameText) {
     const auto cube = engine::AssetDatabase::Current().LoadTemplate("resources/Cube.template.json");
     engine::InstancePlacement editing;
-    editing.cloneName = false;
+    editing.copyName = false;
     const auto instance = cube->Build(editing);
     EXPECT_EQ(files::WriteTemplateText(*instance.roots[0], &instance.ids), kCubeTemplate);
 }
@@ -87,12 +87,12 @@ TEST_F(Saving, AnAssetWrittenBackIsTheSameText) {
 TEST_F(Saving, AReferenceToAnObjectNotWrittenBecomesNullWithAWarning) {
     const auto outsider = MakeObject("Outsider");
     const auto saved = MakeObject("Saved");
-    saved->AddComponent<Probe>()->m_target = outsider;
+    saved->Add<Probe>()->m_target = outsider;
     const Ref<SceneObject> roots[] = {saved};
     const std::string text = files::WriteSceneText(roots, nullptr, "out.scene.json");
     EXPECT_NE(text.find(R"("m_target": null)"), std::string::npos);
     EXPECT_TRUE(Logged(engine::LogLevel::Warning,
-                       "out.scene.json: /objects/0/components/0/fields/m_target: Outsider (Engine.SceneObject) is "
+                       "out.scene.json: /objects/0/components/0/fields/m_target: Outsider (Dropstep.SceneObject) is "
                        "neither one of the objects written nor an asset file; written as null"));
 }
 

@@ -3,7 +3,7 @@
 // leave the previous scene as it was.
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "tests/platform/serialize/FileTest.h"
 #include "tests/platform/serialize/TestTypes.h"
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(SceneFiles, LoadsObjectsHierarchyFieldsAndReferencesByName) {
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
 
     ASSERT_EQ(Active().Name(), "Main");
     ASSERT_EQ(Active().Roots().size(), 2u);
@@ -34,11 +34,11 @@ TEST_F(SceneFiles, LoadsObjectsHierarchyFieldsAndReferencesByName) {
     SceneObject& child = *hub.Child(0);
     EXPECT_EQ(child.Name(), "Child");
     EXPECT_EQ(child.Layer(), 4);
-    EXPECT_FALSE(child.ActiveSelf());
+    EXPECT_FALSE(child.IsActive());
     EXPECT_EQ(child.Transform().LocalPosition(), (engine::Vector3{1, 2, 3.5f}));
 
-    const auto probe = hub.GetComponent<Probe>();
-    const auto childProbe = child.GetComponent<Probe>();
+    const auto probe = hub.Find<Probe>();
+    const auto childProbe = child.Find<Probe>();
     ASSERT_TRUE(probe && childProbe);
     EXPECT_FALSE(childProbe->Enabled());
     EXPECT_EQ(probe->m_count, 3);
@@ -62,22 +62,22 @@ TEST_F(SceneFiles, LoadsObjectsHierarchyFieldsAndReferencesByName) {
 }
 
 TEST_F(SceneFiles, TheAfterLoadNotificationComesAfterTheFieldsInnerObjectsFirstAndBeforeTheCreationHooks) {
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
     // The palette is loaded while the scene file is read; the inactive child is not awoken.
     EXPECT_EQ(Events(), (std::vector<std::string>{"after load palette", "after load shape inner",
                                                   "after load Hub count=3", "after load Child count=7",
-                                                  "awake Hub"}));
-    Active().Roots()[0]->Child(0)->SetActive(true);
-    EXPECT_EQ(Events().back(), "awake Child");
+                                                  "created Hub"}));
+    Active().Roots()[0]->Child(0)->Activate();
+    EXPECT_EQ(Events().back(), "created Child");
 }
 
 TEST_F(SceneFiles, SceneFilesAreSceneSourcesByName) {
     EXPECT_TRUE(engine->Scenes().CanLoad("Main"));
     EXPECT_FALSE(engine->Scenes().CanLoad("Missing"));
-    auto operation = engine::SceneLoader::LoadSceneAsync("Main");
+    auto operation = engine::OpenSceneInBackground("Main");
     StepFrames(2);
     EXPECT_TRUE(operation->IsDone());
-    EXPECT_EQ(engine::SceneLoader::ActiveSceneName(), "Main");
+    EXPECT_EQ(engine::ActiveSceneName(), "Main");
 }
 
 struct BadScene {
@@ -98,13 +98,13 @@ std::string WithRoot(std::string text, const std::filesystem::path& root) {
 
 TEST_P(SceneFileErrors, NameTheFileThePointerAndWhatWasExpectedAndLeaveThePreviousSceneAlone) {
     WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2]}})");
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
     const auto hub = Active().FindRoot("Hub");
     const std::size_t components = engine->LiveComponents().size();
     Events().clear();
     const auto file = WriteAsset("scenes/Bad.scene.json", GetParam().text);
 
-    const std::string error = FormatErrorOf([] { engine::SceneLoader::LoadScene("Bad"); });
+    const std::string error = FormatErrorOf([] { engine::OpenScene("Bad"); });
 
     EXPECT_EQ(error, file.string() + ": " + WithRoot(GetParam().error, root));
     EXPECT_EQ(Active().Name(), "Main");
@@ -139,27 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/components/0/fields/counter: expected a persisted field of SerializeTest.Probe (m_count, "
                  "m_target, m_peer, m_shape, m_calls, m_spawn, m_palette), found the unknown member \"counter\""},
         BadScene{"WrongKind", PROBE_SCENE(R"({"m_count":"three"})"),
-                 "/objects/0/components/0/fields/m_count: expected a whole number in range (System.Int32), found \"three\""},
+                 "/objects/0/components/0/fields/m_count: expected a whole number in range (int32), found \"three\""},
         BadScene{"WrongKindInAPlainObject", PROBE_SCENE(R"({"m_shape":{"label":[]}})"),
-                 "/objects/0/components/0/fields/m_shape/label: expected a string (System.String), found an empty array"},
+                 "/objects/0/components/0/fields/m_shape/label: expected a string (string), found an empty array"},
         BadScene{"DanglingReference", PROBE_SCENE(R"({"m_target":{"$ref":9}})"),
                  "/objects/0/components/0/fields/m_target/$ref: expected the id of an object or component of this "
                  "file, found 9"},
         BadScene{"ReferenceOfTheWrongType", PROBE_SCENE(R"({"m_peer":{"$ref":1}})"),
                  "/objects/0/components/0/fields/m_peer/$ref: expected a reference to SerializeTest.Probe, found id 1, "
-                 "a Engine.SceneObject"},
+                 "a Dropstep.SceneObject"},
         BadScene{"DanglingReferenceInAListOfRecords", PROBE_SCENE(R"({"m_calls":[{"method":"Go"},{"target":{"$ref":8}}]})"),
                  "/objects/0/components/0/fields/m_calls/1/target/$ref: expected the id of an object or component of "
                  "this file, found 8"},
         BadScene{"NotAReference", PROBE_SCENE(R"({"m_target":"Hub"})"),
-                 "/objects/0/components/0/fields/m_target: expected a reference to Engine.SceneObject: {\"$ref\": id}, "
+                 "/objects/0/components/0/fields/m_target: expected a reference to Dropstep.SceneObject: {\"$ref\": id}, "
                  "{\"$asset\": \"path\"} or null, found \"Hub\""},
         BadScene{"MissingAsset", PROBE_SCENE(R"({"m_palette":{"$asset":"palettes/None.asset.json"}})"),
                  "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file, found "
                  "\"palettes/None.asset.json\" (there is no file {root}/palettes/None.asset.json)"},
         BadScene{"AssetOfTheWrongType", PROBE_SCENE(R"({"m_palette":{"$asset":"resources/Cube.template.json"}})"),
                  "/objects/0/components/0/fields/m_palette/$asset: expected an asset of type SerializeTest.Palette, "
-                 "found \"resources/Cube.template.json\", a Engine.ObjectTemplate"},
+                 "found \"resources/Cube.template.json\", a Dropstep.ObjectTemplate"},
         BadScene{"DuplicateId", R"({"objects":[{"id":1},{"id":1}]})",
                  "/objects/1/id: expected an id not used before in this file, found 1"},
         BadScene{"MissingId", R"({"objects":[{"name":"A"}]})",
@@ -172,45 +172,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/colour: expected one of the members id, name, active, layer, parent, transform, "
                  "components, found the unknown member \"colour\""},
         BadScene{"BadTransform", R"({"objects":[{"id":1,"transform":{"position":[1,2]}}]})",
-                 "/objects/0/transform/position: expected an array of numbers [x, y, z] (Engine.Vector3), found an "
+                 "/objects/0/transform/position: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an "
                  "array of 2 items"}));
 
 #undef PROBE_SCENE
 
 TEST_F(SceneFiles, AMalformedAssetFileIsNamedInTheError) {
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
     const auto broken = WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2]}})");
     WriteAsset("scenes/Bad.scene.json",
                R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe","fields":{"m_palette":{"$asset":"palettes/Broken.asset.json"}}}]}]})");
-    EXPECT_EQ(FormatErrorOf([] { engine::SceneLoader::LoadScene("Bad"); }),
-              broken.string() + ": /fields/color: expected an array of numbers [r, g, b, a] (Engine.Color), found an "
+    EXPECT_EQ(FormatErrorOf([] { engine::OpenScene("Bad"); }),
+              broken.string() + ": /fields/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an "
                                 "array of 2 items");
     EXPECT_EQ(Active().Name(), "Main");
     // The failed asset is not kept: fixed, it loads.
     WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2,3,4]}})");
-    engine::SceneLoader::LoadScene("Bad");
+    engine::OpenScene("Bad");
     EXPECT_EQ(Active().Name(), "Bad");
 }
 
 TEST_F(SceneFiles, AFailureAfterManyGoodObjectsRunsNoHookOfThem) {
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
     Events().clear();
     WriteAsset("scenes/Late.scene.json",
                R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},{"id":3,"components":[{"id":4,"type":"Probe"},)"
                R"({"id":5,"type":"Probe","fields":{"m_count":true}}]}]})");
-    EXPECT_THROW(engine::SceneLoader::LoadScene("Late"), engine::FormatError);
+    EXPECT_THROW(engine::OpenScene("Late"), engine::FormatError);
     StepFrames(1);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(Active().Name(), "Main");
 }
 
 TEST_F(SceneFiles, AComponentThatFailsToConstructDiscardsTheWholeFileWithoutHooks) {
-    engine::SceneLoader::LoadScene("Main");
+    engine::OpenScene("Main");
     Events().clear();
     WriteAsset("scenes/Fragile.scene.json", R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},)"
                                             R"({"id":3,"parent":1,"components":[{"id":4,"type":"Fragile"}]}]})");
     Fragile::Failing() = true;
-    EXPECT_THROW(engine::SceneLoader::LoadScene("Fragile"), std::runtime_error);
+    EXPECT_THROW(engine::OpenScene("Fragile"), std::runtime_error);
     Fragile::Failing() = false;
     StepFrames(1);
     EXPECT_TRUE(Events().empty());

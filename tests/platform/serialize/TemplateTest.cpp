@@ -5,7 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/Instantiate.h"
-#include "platform/serialize/Resources.h"
+#include "platform/serialize/ResourceLibrary.h"
 #include "tests/platform/serialize/FileTest.h"
 #include "tests/platform/serialize/TestTypes.h"
 
@@ -31,17 +31,17 @@ class Templates : public FileTest {
 protected:
     Templates() { WriteAsset("resources/Turret.template.json", kTurret); }
 
-    Ref<engine::ObjectTemplate> Turret() { return engine::Resources::Load("Turret"); }
+    Ref<engine::ObjectTemplate> Turret() { return engine::ResourceLibrary::Load("Turret"); }
 };
 
 TEST_F(Templates, EachInstanceGetsItsOwnObjectsWithReferencesRemappedIntoIt) {
     const auto first = engine::Instantiate(Turret());
     const auto second = engine::Instantiate(Turret());
     for (const auto& instance : {first, second}) {
-        const auto probe = instance->GetComponent<Probe>();
+        const auto probe = instance->Find<Probe>();
         const auto barrel = instance->Child(0);
         ASSERT_TRUE(probe && barrel);
-        const auto barrelProbe = barrel->GetComponent<Probe>();
+        const auto barrelProbe = barrel->Find<Probe>();
         EXPECT_EQ(probe->m_target, barrel);
         EXPECT_EQ(probe->m_peer, barrelProbe);
         ASSERT_EQ(probe->m_calls.size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(Templates, EachInstanceGetsItsOwnObjectsWithReferencesRemappedIntoIt) {
         EXPECT_EQ(probe->m_spawn, Turret());
         EXPECT_EQ(barrelProbe->m_count, 2);
     }
-    EXPECT_NE(first->GetComponent<Probe>()->m_shape, second->GetComponent<Probe>()->m_shape);
+    EXPECT_NE(first->Find<Probe>()->m_shape, second->Find<Probe>()->m_shape);
     EXPECT_NE(first->Child(0), second->Child(0));
 }
 
@@ -58,7 +58,7 @@ TEST_F(Templates, TheRootIsPlacedAsAskedAndNamedAsAClone) {
     parent->Transform().SetLocalPosition({10, 0, 0});
 
     const auto stored = engine::Instantiate(Turret());
-    EXPECT_EQ(stored->Name(), "Turret(Clone)");
+    EXPECT_EQ(stored->Name(), "Turret copy");
     EXPECT_EQ(stored->ParentObject(), nullptr);
     EXPECT_EQ(stored->Transform().Position(), (Vector3{0, 0, 5}));
 
@@ -84,29 +84,29 @@ TEST_F(Templates, InstantiationWritesFieldsNotifiesThenRunsTheCreationHooks) {
     const auto templateRef = Turret();
     Events().clear();
     engine::Instantiate(templateRef);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"after load shape turret", "after load Turret(Clone) count=1",
-                                                  "after load Barrel count=2", "awake Turret(Clone)",
-                                                  "awake Barrel"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"after load shape turret", "after load Turret copy count=1",
+                                                  "after load Barrel count=2", "created Turret copy",
+                                                  "created Barrel"}));
 }
 
 TEST_F(Templates, ATemplateUnderAnInactiveParentWaitsForActivation) {
     const auto parent = MakeObject("Parent");
-    parent->SetActive(false);
+    parent->Deactivate();
     const auto templateRef = Turret();
     Events().clear();
     const auto instance = engine::Instantiate(templateRef, parent);
     EXPECT_EQ(Events().size(), 3u);
-    parent->SetActive(true);
-    EXPECT_EQ(Events().back(), "awake Barrel");
+    parent->Activate();
+    EXPECT_EQ(Events().back(), "created Barrel");
 }
 
 TEST_F(Templates, CloningALiveObjectRemapsReferencesInsideAndKeepsThoseOutside) {
     const auto outsider = MakeObject("Outsider");
-    const auto outsiderProbe = outsider->AddComponent<Probe>();
+    const auto outsiderProbe = outsider->Add<Probe>();
     const auto original = MakeObject("Original");
     const auto child = MakeObject("Child", original);
-    const auto probe = original->AddComponent<Probe>();
-    const auto childProbe = child->AddComponent<Probe>();
+    const auto probe = original->Add<Probe>();
+    const auto childProbe = child->Add<Probe>();
     auto circle = std::make_shared<Circle>();
     circle->radius = 4;
     probe->m_shape = circle;
@@ -118,16 +118,16 @@ TEST_F(Templates, CloningALiveObjectRemapsReferencesInsideAndKeepsThoseOutside) 
 
     const auto clone = engine::Instantiate(original, {0, 3, 0}, Quaternion::Identity());
 
-    EXPECT_EQ(clone->Name(), "Original(Clone)");
-    const auto cloneProbe = clone->GetComponent<Probe>();
+    EXPECT_EQ(clone->Name(), "Original copy");
+    const auto cloneProbe = clone->Find<Probe>();
     const auto cloneChild = clone->Child(0);
     ASSERT_TRUE(cloneProbe && cloneChild);
     EXPECT_NE(cloneChild, child);
     EXPECT_EQ(cloneProbe->m_target, cloneChild);
     EXPECT_EQ(cloneProbe->m_peer, outsiderProbe);
-    EXPECT_EQ(cloneProbe->m_calls[0].target.get(), cloneChild->GetComponent<Probe>().get());
+    EXPECT_EQ(cloneProbe->m_calls[0].target.get(), cloneChild->Find<Probe>().get());
     EXPECT_EQ(cloneProbe->m_calls[1].target.get(), outsider.get());
-    EXPECT_FALSE(cloneChild->GetComponent<Probe>()->Enabled());
+    EXPECT_FALSE(cloneChild->Find<Probe>()->Enabled());
     ASSERT_NE(cloneProbe->m_shape, nullptr);
     EXPECT_NE(cloneProbe->m_shape, probe->m_shape);
     EXPECT_EQ(dynamic_cast<Circle&>(*cloneProbe->m_shape).radius, 4);
@@ -140,11 +140,11 @@ TEST_F(Templates, ResourcesFindTemplatesByNameAndLoadEachOnce) {
     ASSERT_TRUE(turret);
     EXPECT_EQ(turret->Name(), "Turret");
     EXPECT_EQ(turret->ObjectCount(), 2u);
-    EXPECT_EQ(engine::Resources::Load("Turret"), turret);
+    EXPECT_EQ(engine::ResourceLibrary::Load("Turret"), turret);
     EXPECT_EQ(engine::AssetDatabase::Current().PathOf(*turret), "resources/Turret.template.json");
 
-    EXPECT_FALSE(engine::Resources::Load("GG"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Resources: no template named \"GG\" (looked for " +
+    EXPECT_FALSE(engine::ResourceLibrary::Load("GG"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "ResourceLibrary: no template named \"GG\" (looked for " +
                                                       (root / "resources/GG.template.json").string() + ")"));
 }
 
@@ -155,15 +155,15 @@ TEST_F(Templates, InstantiatingNoneThrows) {
 
 TEST_F(Templates, ATemplateHasExactlyOneRoot) {
     const auto file = WriteAsset("resources/Two.template.json", R"({"objects":[{"id":1},{"id":2}]})");
-    EXPECT_EQ(FormatErrorOf([] { engine::Resources::Load("Two"); }),
+    EXPECT_EQ(FormatErrorOf([] { engine::ResourceLibrary::Load("Two"); }),
               file.string() + ": /objects: expected exactly one root object (parent null) in a template, found 2 roots");
-    EXPECT_THROW(engine::Resources::Load("Two"), engine::FormatError);
+    EXPECT_THROW(engine::ResourceLibrary::Load("Two"), engine::FormatError);
 }
 
 TEST_F(Templates, TemplatesCanBeMadeFromText) {
     const auto made = engine::ObjectTemplate::FromText(kTurret, "turret text");
     const auto instance = engine::Instantiate(made);
-    EXPECT_EQ(instance->GetComponent<Probe>()->m_target, instance->Child(0));
+    EXPECT_EQ(instance->Find<Probe>()->m_target, instance->Child(0));
     EXPECT_EQ(FormatErrorOf([] { engine::ObjectTemplate::FromText(R"({"objects":{}})", "inline"); }),
               "inline: /objects: expected an array of objects, found an empty object");
 }
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "/fields/colour: expected a persisted field of SerializeTest.Palette (color, levels), found the "
                  "unknown member \"colour\""},
         BadAsset{"BadLevel", R"({"type":"SerializeTest.Palette","fields":{"levels":[{"LevelTemplate":3}]}})",
-                 "/fields/levels/0/LevelTemplate: expected a reference to Engine.ObjectTemplate: {\"$ref\": id}, "
+                 "/fields/levels/0/LevelTemplate: expected a reference to Dropstep.ObjectTemplate: {\"$ref\": id}, "
                  "{\"$asset\": \"path\"} or null, found 3"}));
 
 TEST_F(FileTest, AssetPathsMustNameATemplateOrAnAssetFile) {

@@ -70,20 +70,20 @@ DROPSTEP_REFLECT_CLASS(Probe, "SerializeTest.Probe", engine::Component) {
         .Field<&Probe::counter>("counter", engine::reflect::kPublic);
 }
 
-void Probe::Awake() { Events().push_back("awake " + Name()); }
+void Probe::OnCreate() { Events().push_back("created " + Name()); }
 
-void Probe::OnDestroy() { Events().push_back("destroy " + Name()); }
+void Probe::OnRemove() { Events().push_back("destroy " + Name()); }
 
 void Probe::OnAfterLoad() {
-    const bool awake = Awoken();
-    Events().push_back("after load " + Name() + " count=" + std::to_string(m_count) + (awake ? " (awake)" : ""));
+    const bool created = Created();
+    Events().push_back("after load " + Name() + " count=" + std::to_string(m_count) + (created ? " (created)" : ""));
 }
 
 DROPSTEP_REFLECT_CLASS(Mover, "SerializeTest.Mover", engine::Component) {
     type.Field<&Mover::m_speed>("m_speed").Field<&Mover::m_direction>("m_direction");
 }
 
-void Mover::Awake() { Events().push_back("awake mover " + Name()); }
+void Mover::OnCreate() { Events().push_back("created mover " + Name()); }
 
 DROPSTEP_REFLECT_CLASS(Fragile, "SerializeTest.Fragile", engine::Component) {}
 

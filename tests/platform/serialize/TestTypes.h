@@ -13,7 +13,7 @@
 
 namespace serialize_test {
 
-// What the test objects report, in order ("awake Hub", "after load Hub count=3", ...).
+// What the test objects report, in order ("created Hub", "after load Hub count=3", ...).
 std::vector<std::string>& Events();
 
 enum class Fruit { apple = 0, pear = 5 };
@@ -113,8 +113,8 @@ public:
     engine::Ref<Palette> m_palette;
     std::int32_t counter = 0;  // public, not persisted
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnRemove() override;
     void OnAfterLoad() override;
 };
 
@@ -123,7 +123,7 @@ class Mover : public engine::Component {
 public:
     float m_speed = 1;
     engine::Vector3 m_direction{0, 0, 1};
-    void Awake() override;
+    void OnCreate() override;
 };
 
 // A component whose construction fails while `Failing()` is set.

@@ -45,8 +45,8 @@ protected:
     // A full-screen canvas, 1080 x 1920 pixels.
     Ref<SceneObject> Canvas(const std::string& name, int order = 0) {
         auto object = MakeObject(name);
-        object->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-        auto rect = object->AddComponent<engine::LayoutRect>();
+        object->Add<engine::Canvas>()->SetSortingOrder(order);
+        auto rect = object->Add<engine::LayoutRect>();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({1, 1});
         rect->SetSizeDelta({0, 0});
@@ -55,13 +55,13 @@ protected:
     // A 200 x 100 button centred at `at`, counting its clicks.
     Ref<engine::Button> Button(const std::string& name, const Ref<SceneObject>& parent, Vector2 at) {
         auto object = MakeObject(name, parent);
-        auto rect = object->AddComponent<engine::LayoutRect>();
+        auto rect = object->Add<engine::LayoutRect>();
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});
         rect->SetSizeDelta({200, 100});
         rect->SetAnchoredPosition(at);
-        object->AddComponent<engine::Image>();
-        auto button = object->AddComponent<engine::Button>();
+        object->Add<engine::Image>();
+        auto button = object->Add<engine::Button>();
         button->onClick->AddListener(engine::HandlerKey::Token(this, name.c_str()), [this, name] { clicks.push_back(name); });
         return button;
     }
@@ -101,10 +101,10 @@ TEST_F(PointerTest, TheClickComesOnThePressAndTheUIClaimsIt) {
 TEST_F(PointerTest, HiddenCanvasesAndGroupsThatLetHitsThroughTakeNoClicks) {
     auto canvas = Canvas("panel");
     Button("retry", canvas, {540, 960});
-    canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
+    canvas->Find<engine::Canvas>()->SetEnabled(false);
     Tap({540, 960});
-    canvas->GetComponent<engine::Canvas>()->SetEnabled(true);
-    auto group = canvas->AddComponent<engine::CanvasGroup>();
+    canvas->Find<engine::Canvas>()->SetEnabled(true);
+    auto group = canvas->Add<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     Tap({540, 960});
     EXPECT_TRUE(clicks.empty());
@@ -126,7 +126,7 @@ TEST_F(PointerTest, TheTopmostTargetTakesThePress) {
     Tap({550, 960});
     Tap({450, 960});  // only "under" and the low canvas's button are there
     EXPECT_EQ(clicks, (std::vector<std::string>{"over", "under"}));
-    high->GetComponent<engine::Canvas>()->SetSortingOrder(-1);
+    high->Find<engine::Canvas>()->SetSortingOrder(-1);
     Tap({550, 960});
     EXPECT_EQ(clicks.back(), "belowCanvas");
     EXPECT_EQ(engine::UIEventSystem::Current()->HitTest({5, 5}), nullptr);
@@ -135,7 +135,7 @@ TEST_F(PointerTest, TheTopmostTargetTakesThePress) {
 TEST_F(PointerTest, EnterExitAndDragFollowThePointer) {
     auto canvas = Canvas("ui");
     auto button = Button("knob", canvas, {540, 960});
-    auto probe = button->Owner().AddComponent<PointerProbe>();
+    auto probe = button->Owner().Add<PointerProbe>();
     engine->Input().SetPointerPosition({540, 960});
     StepFrames(1);
     engine->Input().QueuePrimaryPress({540, 960});
@@ -153,11 +153,11 @@ TEST_F(PointerTest, EnterExitAndDragFollowThePointer) {
 TEST_F(PointerTest, HandlersOnAnAncestorTakeTheEventsOfItsChildren) {
     auto canvas = Canvas("ui");
     auto row = MakeObject("row", canvas);
-    auto probe = row->AddComponent<PointerProbe>();
+    auto probe = row->Add<PointerProbe>();
     auto label = MakeObject("label", row);
-    auto rect = label->AddComponent<engine::LayoutRect>();
+    auto rect = label->Add<engine::LayoutRect>();
     rect->SetSizeDelta({1080, 1920});
-    label->AddComponent<engine::Image>();
+    label->Add<engine::Image>();
     engine->Input().QueuePrimaryPress({540, 960});
     StepFrames(1);
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"enter", "down"}));

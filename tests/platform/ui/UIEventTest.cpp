@@ -23,7 +23,7 @@ protected:
         call.argument = argument;
         return call;
     }
-    Ref<Receiver> receiver = MakeObject("manager")->AddComponent<Receiver>();
+    Ref<Receiver> receiver = MakeObject("manager")->Add<Receiver>();
 };
 
 // Listens to events from code.
@@ -35,7 +35,7 @@ struct Listener {
 };
 
 TEST_F(UIEventTest, AButtonClickRunsTheAuthoredCallsThenTheListeners) {
-    auto button = MakeObject("start")->AddComponent<engine::Button>();
+    auto button = MakeObject("start")->Add<engine::Button>();
     button->onClick->AddCall(Call("Ping"));
     Listener listener;
     button->onClick->AddListener(&listener, &Listener::Clicked);
@@ -109,7 +109,7 @@ TEST_F(UIEventTest, PayloadEventsHandTheirValueToCallsAndListeners) {
 }
 
 TEST_F(UIEventTest, EventsAreReachableByReflection) {
-    auto button = MakeObject("retry")->AddComponent<engine::Button>();
+    auto button = MakeObject("retry")->Add<engine::Button>();
     const auto* field = button->GetType().FindField("onClick");
     ASSERT_NE(field, nullptr);
     auto* event = dynamic_cast<engine::UIEvent*>(field->Get(static_cast<engine::Object*>(button.get())).AsObject());
@@ -119,30 +119,30 @@ TEST_F(UIEventTest, EventsAreReachableByReflection) {
     event->AddCall(Call("Ping"));
     EXPECT_TRUE(invoke->Invoke(static_cast<engine::Object*>(event), {}).Ok());
     EXPECT_EQ(receiver->calls, std::vector<std::string>{"Ping"});
-    const auto* calls = engine::reflect::TypeRegistry::Find("Engine.UI.UIEventBase")->FindField("m_Calls");
+    const auto* calls = engine::reflect::TypeRegistry::Find("Dropstep.UI.UIEventBase")->FindField("m_Calls");
     ASSERT_NE(calls, nullptr);
     EXPECT_TRUE(calls->IsPersisted());
 }
 
 TEST_F(UIEventTest, AButtonThatIsNotInteractableDoesNotClick) {
     auto panel = MakeObject("panel");
-    auto button = MakeObject("next", panel)->AddComponent<engine::Button>();
+    auto button = MakeObject("next", panel)->Add<engine::Button>();
     button->onClick->AddCall(Call("Ping"));
     button->SetInteractable(false);
     EXPECT_FALSE(button->Click());
     button->SetInteractable(true);
-    auto group = panel->AddComponent<engine::CanvasGroup>();
+    auto group = panel->Add<engine::CanvasGroup>();
     group->SetInteractable(false);
     EXPECT_FALSE(button->Click());
     group->SetEnabled(false);  // a disabled group has no say
     EXPECT_TRUE(button->Click());
-    panel->SetActive(false);
+    panel->Deactivate();
     EXPECT_FALSE(button->Click());
     EXPECT_EQ(receiver->calls, std::vector<std::string>{"Ping"});
 }
 
 TEST_F(UIEventTest, AnInputFieldRaisesItsTextWhenItChangesAndWhenTheEditEnds) {
-    auto field = MakeObject("name")->AddComponent<engine::InputField>();
+    auto field = MakeObject("name")->Add<engine::InputField>();
     Listener listener;
     field->onValueChanged->AddListener(&listener, &Listener::Typed);
     field->onEndEdit->AddCall(Call("TakeText", UICallArgument::Payload));
@@ -156,7 +156,7 @@ TEST_F(UIEventTest, AnInputFieldRaisesItsTextWhenItChangesAndWhenTheEditEnds) {
 }
 
 TEST_F(UIEventTest, AnInputFieldCutsItsTextToTheLimitOnACharacterBoundary) {
-    auto field = MakeObject("name")->AddComponent<engine::InputField>();
+    auto field = MakeObject("name")->Add<engine::InputField>();
     field->SetText("h\xC3\xA9llo");  // "héllo": the é takes two bytes
     field->SetCharacterLimit(2);
     EXPECT_EQ(field->GetText(), "h");

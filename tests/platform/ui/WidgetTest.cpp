@@ -17,7 +17,7 @@ namespace {
 class WidgetTest : public testing_support::EngineTest {};
 
 TEST_F(WidgetTest, ASliderClampsItsValueToItsRange) {
-    auto slider = MakeObject("bar")->AddComponent<engine::Slider>();
+    auto slider = MakeObject("bar")->Add<engine::Slider>();
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1.5f, 1}, {-0.2f, 0}, {1, 1}, {0, 0}, {NAN, 0}};
     for (const auto& [set, expected] : cases) {
         slider->SetValue(set);
@@ -26,7 +26,7 @@ TEST_F(WidgetTest, ASliderClampsItsValueToItsRange) {
 }
 
 TEST_F(WidgetTest, ASliderRaisesOnlyChangesAndFollowsItsRange) {
-    auto slider = MakeObject("bar")->AddComponent<engine::Slider>();
+    auto slider = MakeObject("bar")->Add<engine::Slider>();
     std::vector<float> raised;
     slider->onValueChanged->AddListener(engine::HandlerKey::Token(this, "v"), [&](float v) { raised.push_back(v); });
     slider->SetValue(0.25f);
@@ -46,7 +46,7 @@ TEST_F(WidgetTest, ASliderRaisesOnlyChangesAndFollowsItsRange) {
 }
 
 TEST_F(WidgetTest, AnImageFillsBetweenZeroAndOne) {
-    auto image = MakeObject("ball")->AddComponent<engine::Image>();
+    auto image = MakeObject("ball")->Add<engine::Image>();
     image->SetType(engine::ImageType::Filled);
     const std::pair<float, float> cases[] = {{0.3f, 0.3f}, {2, 1}, {-1, 0}};
     for (const auto& [set, expected] : cases) {
@@ -58,8 +58,8 @@ TEST_F(WidgetTest, AnImageFillsBetweenZeroAndOne) {
 TEST_F(WidgetTest, CanvasGroupsCombineDownTheHierarchy) {
     auto outer = MakeObject("outer");
     auto inner = MakeObject("inner", outer);
-    outer->AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
-    auto group = inner->AddComponent<engine::CanvasGroup>();
+    outer->Add<engine::CanvasGroup>()->SetAlpha(0.5f);
+    auto group = inner->Add<engine::CanvasGroup>();
     group->SetAlpha(0.5f);
     group->SetBlocksRaycasts(false);
     EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAlpha(*inner), 0.25f);
@@ -72,12 +72,12 @@ TEST_F(WidgetTest, CanvasGroupsCombineDownTheHierarchy) {
 
 TEST_F(WidgetTest, LayoutRectsPlaceThemselvesInTheirParents) {
     engine::Canvas::SetScreenSize({1000, 2000});
-    auto panel = MakeObject("panel")->AddComponent<engine::LayoutRect>();
+    auto panel = MakeObject("panel")->Add<engine::LayoutRect>();
     panel->SetAnchorMin({0, 0});
     panel->SetAnchorMax({1, 1});
     panel->SetSizeDelta({-100, -200});  // inset by 50 and 100 on each side
     EXPECT_EQ(panel->ScreenRect(), (Rect{50, 100, 900, 1800}));
-    auto button = MakeObject("button", panel->OwnerRef())->AddComponent<engine::LayoutRect>();
+    auto button = MakeObject("button", panel->OwnerRef())->Add<engine::LayoutRect>();
     button->SetSizeDelta({200, 100});
     button->SetAnchoredPosition({0, -300});
     EXPECT_EQ(button->ScreenRect(), (Rect{400, 650, 200, 100}));
@@ -91,16 +91,16 @@ TEST_F(WidgetTest, LayoutRectsPlaceThemselvesInTheirParents) {
 
 TEST_F(WidgetTest, WidgetsAreReachableByTheirNames) {
     const std::pair<const char*, const char*> properties[] = {
-        {"Engine.UI.Text", "text"},          {"Engine.UI.InputField", "text"},   {"Engine.UI.Image", "fillAmount"},
-        {"Engine.UI.Slider", "value"},       {"Engine.UI.Canvas", "enabled"},    {"Engine.UI.CanvasGroup", "alpha"},
-        {"Engine.UI.LayoutRect", "anchoredPosition"}, {"Engine.UI.Button", "interactable"}, {"Engine.UI.Text", "color"},
+        {"Dropstep.UI.Text", "text"},          {"Dropstep.UI.InputField", "text"},   {"Dropstep.UI.Image", "fillAmount"},
+        {"Dropstep.UI.Slider", "value"},       {"Dropstep.UI.Canvas", "enabled"},    {"Dropstep.UI.CanvasGroup", "alpha"},
+        {"Dropstep.UI.LayoutRect", "anchoredPosition"}, {"Dropstep.UI.Button", "interactable"}, {"Dropstep.UI.Text", "color"},
     };
     for (const auto& [type, property] : properties) {
         const auto* info = engine::reflect::TypeRegistry::Find(type);
         ASSERT_NE(info, nullptr) << type;
         EXPECT_NE(info->FindProperty(property), nullptr) << type << "." << property;
     }
-    auto text = MakeObject("label")->AddComponent<engine::Text>();
+    auto text = MakeObject("label")->Add<engine::Text>();
     const auto* property = text->GetType().FindProperty("text");
     EXPECT_TRUE(property->Set(static_cast<engine::Object*>(text.get()), engine::reflect::Value("LEVEL 3")));
     EXPECT_EQ(text->GetText(), "LEVEL 3");

@@ -1,4 +1,4 @@
-#include "platform/core/SceneManager.h"
+#include "platform/core/Scenes.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -7,36 +7,36 @@
 namespace engine {
 
 namespace {
-constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+constexpr const char* kPersistentSceneName = "KeepAlive";
 }
 
-SceneManager::SceneManager(Engine& engine)
+Scenes::Scenes(Engine& engine)
     : engine_(engine),
       persistent_(std::make_unique<Scene>(kPersistentSceneName)),
       active_(std::make_unique<Scene>("Untitled")) {}
 
-SceneManager::~SceneManager() = default;
+Scenes::~Scenes() = default;
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return {active_.get(), persistent_.get()}; }
+std::vector<Scene*> Scenes::LoadedScenes() { return {active_.get(), persistent_.get()}; }
 
-void SceneManager::RegisterScene(const std::string& name, std::function<void()> build) {
+void Scenes::RegisterScene(const std::string& name, std::function<void()> build) {
     registered_[name] = [build = std::move(build)](const std::string&) { build(); };
 }
 
-void SceneManager::AddSceneSource(std::function<bool(const std::string&)> canLoad, SceneSource load) {
+void Scenes::AddSceneSource(std::function<bool(const std::string&)> canLoad, SceneSource load) {
     sources_.push_back({std::move(canLoad), std::move(load)});
 }
 
-const SceneManager::SceneSource* SceneManager::FindSource(const std::string& name) const {
+const Scenes::SceneSource* Scenes::FindSource(const std::string& name) const {
     if (auto it = registered_.find(name); it != registered_.end()) return &it->second;
     for (const auto& s : sources_)
         if (s.canLoad(name)) return &s.load;
     return nullptr;
 }
 
-bool SceneManager::CanLoad(const std::string& name) const { return FindSource(name) != nullptr; }
+bool Scenes::CanLoad(const std::string& name) const { return FindSource(name) != nullptr; }
 
-void SceneManager::LoadScene(const std::string& name) {
+void Scenes::Open(const std::string& name) {
     const SceneSource* source = FindSource(name);
     if (!source) throw ArgumentError("Scene '" + name + "' couldn't be loaded because it is not known");
     // The new scene is built aside, with its creation hooks held back; a failure discards
@@ -56,13 +56,13 @@ void SceneManager::LoadScene(const std::string& name) {
     std::swap(active_, next);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    auto operation = std::make_shared<AsyncOperation>();
+std::shared_ptr<SceneLoad> Scenes::OpenInBackground(const std::string& name) {
+    auto operation = std::make_shared<SceneLoad>();
     pending_.push_back({name, operation, engine_.Time().frameCount});
     return operation;
 }
 
-void SceneManager::CompletePendingLoads() {
+void Scenes::CompletePendingLoads() {
     std::vector<PendingLoad> due;
     std::erase_if(pending_, [&](const PendingLoad& p) {
         if (p.requestedFrame >= engine_.Time().frameCount) {
@@ -73,18 +73,18 @@ void SceneManager::CompletePendingLoads() {
         return true;
     });
     for (auto& p : due) {
-        Engine::Guarded([&] { LoadScene(p.name); });
+        Engine::Guarded([&] { Open(p.name); });
         p.operation->Complete();
     }
 }
 
-void SceneManager::UnloadAll() {
+void Scenes::UnloadAll() {
     std::vector<std::shared_ptr<SceneObject>> roots(active_->Roots());
     roots.insert(roots.end(), persistent_->Roots().begin(), persistent_->Roots().end());
     engine_.RemoveAll(roots);
 }
 
-void SceneManager::MoveToPersistent(SceneObject& root) {
+void Scenes::MoveToPersistent(SceneObject& root) {
     if (root.OwningScene() == persistent_.get()) return;
     if (Scene* scene = root.OwningScene()) {
         auto self = scene->RemoveRoot(root);
@@ -92,12 +92,12 @@ void SceneManager::MoveToPersistent(SceneObject& root) {
     }
 }
 
-void SceneLoader::LoadScene(const std::string& name) { Engine::Current().Scenes().LoadScene(name); }
+void OpenScene(const std::string& name) { Engine::Current().Scenes().Open(name); }
 
-std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(const std::string& name) {
-    return Engine::Current().Scenes().LoadSceneAsync(name);
+std::shared_ptr<SceneLoad> OpenSceneInBackground(const std::string& name) {
+    return Engine::Current().Scenes().OpenInBackground(name);
 }
 
-const std::string& SceneLoader::ActiveSceneName() { return Engine::Current().Scenes().ActiveScene().Name(); }
+const std::string& ActiveSceneName() { return Engine::Current().Scenes().ActiveScene().Name(); }
 
 }  // namespace engine

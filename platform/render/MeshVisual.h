@@ -9,8 +9,8 @@ namespace engine {
 enum class MeshKind : std::int32_t { Cube, Sphere, Quad, Plane, Cylinder, Capsule };
 DROPSTEP_DECLARE_TYPE(MeshKind);
 
-class MeshRenderer : public Component {
-    DROPSTEP_OBJECT(MeshRenderer)
+class MeshVisual : public Component {
+    DROPSTEP_OBJECT(MeshVisual)
 public:
     MeshKind Mesh() const { return mesh_; }
     void SetMesh(MeshKind mesh) { mesh_ = mesh; }
@@ -19,7 +19,7 @@ public:
     void SetSharedMaterial(const Ref<Material>& material) { material_ = material; }
     // The colour drawn: the material's, or white without one.
     Color DrawnColor() const;
-    bool IsVisible() const { return IsActiveAndEnabled(); }
+    bool IsVisible() const { return IsEnabledInTree(); }
 
 private:
     MeshKind mesh_ = MeshKind::Cube;

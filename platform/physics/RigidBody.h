@@ -12,10 +12,10 @@ namespace engine {
 
 class PhysicsSystem;
 
-class Rigidbody : public Component {
-    DROPSTEP_OBJECT(Rigidbody)
+class RigidBody : public Component {
+    DROPSTEP_OBJECT(RigidBody)
 public:
-    ~Rigidbody() override;
+    ~RigidBody() override;
 
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity) { useGravity_ = useGravity; }
@@ -24,8 +24,8 @@ public:
     Vector3 Velocity() const { return velocity_; }
     void SetVelocity(Vector3 velocity) { velocity_ = velocity; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     // Engine side: one fixed step of `dt` seconds (semi-implicit Euler: velocity first).
     void Integrate(Vector3 gravity, float dt);

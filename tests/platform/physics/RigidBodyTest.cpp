@@ -6,16 +6,16 @@ using engine::Vector3;
 
 namespace {
 
-class RigidbodyTest : public physics_tests::PhysicsTest {
+class RigidBodyTest : public physics_tests::PhysicsTest {
 protected:
-    engine::Ref<engine::Rigidbody> Body(Vector3 at) {
+    engine::Ref<engine::RigidBody> Body(Vector3 at) {
         auto object = MakeObject("body");
         object->Transform().SetPosition(at);
-        return object->AddComponent<engine::Rigidbody>();
+        return object->Add<engine::RigidBody>();
     }
 };
 
-TEST_F(RigidbodyTest, GravityAcceleratesTheBodyAtEveryFixedStep) {
+TEST_F(RigidBodyTest, GravityAcceleratesTheBodyAtEveryFixedStep) {
     auto body = Body({0, 10, 0});
     StepFrames(5, 0.02);  // five fixed steps of 0.02 s
     const float dt = 0.02f, g = -9.81f;
@@ -24,7 +24,7 @@ TEST_F(RigidbodyTest, GravityAcceleratesTheBodyAtEveryFixedStep) {
     EXPECT_NEAR(body->Transform().Position().y, 10 + g * dt * dt * (1 + 2 + 3 + 4 + 5), 1e-5);
 }
 
-TEST_F(RigidbodyTest, RunsOnlyAtFixedSteps) {
+TEST_F(RigidBodyTest, RunsOnlyAtFixedSteps) {
     auto body = Body({0, 0, 0});
     StepFrames(1, 0.01);  // below the fixed step
     EXPECT_EQ(body->Transform().Position(), Vector3::Zero());
@@ -32,7 +32,7 @@ TEST_F(RigidbodyTest, RunsOnlyAtFixedSteps) {
     EXPECT_NEAR(body->Velocity().y, 3 * -9.81f * 0.02f, 1e-5);
 }
 
-TEST_F(RigidbodyTest, WithoutGravityOrKinematicItKeepsItsPlace) {
+TEST_F(RigidBodyTest, WithoutGravityOrKinematicItKeepsItsPlace) {
     struct Case {
         bool gravity;
         bool kinematic;
@@ -52,11 +52,11 @@ TEST_F(RigidbodyTest, WithoutGravityOrKinematicItKeepsItsPlace) {
         body->SetVelocity(c.velocity);
         StepFrames(5, 0.02);
         EXPECT_NEAR(Vector3::Distance(body->Transform().Position(), c.expected), 0, 1e-5) << c.gravity << c.kinematic;
-        engine::DestroyImmediate(body->OwnerRef());
+        engine::RemoveNow(body->OwnerRef());
     }
 }
 
-TEST_F(RigidbodyTest, GravityTurnedOnLaterStartsTheFallThen) {
+TEST_F(RigidBodyTest, GravityTurnedOnLaterStartsTheFallThen) {
     auto body = Body({0, 0, 0});
     body->SetUseGravity(false);
     StepFrames(3, 0.02);
@@ -67,7 +67,7 @@ TEST_F(RigidbodyTest, GravityTurnedOnLaterStartsTheFallThen) {
     EXPECT_NEAR(body->Transform().Position().y, -10 * 0.02f * 0.02f, 1e-6);
 }
 
-TEST_F(RigidbodyTest, ADisabledBodyStaysPut) {
+TEST_F(RigidBodyTest, ADisabledBodyStaysPut) {
     auto body = Body({0, 0, 0});
     body->SetEnabled(false);
     StepFrames(3, 0.02);
@@ -78,7 +78,7 @@ TEST_F(RigidbodyTest, ADisabledBodyStaysPut) {
 
 namespace {
 
-TEST_F(RigidbodyTest, EveryEngineHasItsPhysicsFromTheStart) {
+TEST_F(RigidBodyTest, EveryEngineHasItsPhysicsFromTheStart) {
     EXPECT_EQ(engine->FindSystem<engine::PhysicsSystem>(), &System());
 }
 

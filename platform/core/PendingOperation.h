@@ -4,14 +4,14 @@
 
 namespace engine {
 
-class AsyncOperation {
+class PendingOperation {
 public:
-    virtual ~AsyncOperation() = default;
+    virtual ~PendingOperation() = default;
 
     bool IsDone() const { return done_; }
     float Progress() const { return done_ ? 1.0f : progress_; }
     // Raised once, when the operation is done.
-    Event<AsyncOperation&> Completed;
+    Event<PendingOperation&> Completed;
 
     void SetProgress(float progress) { progress_ = progress; }
     void Complete() {

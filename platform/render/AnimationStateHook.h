@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Animator;
+class AnimationController;
 
 // The state being entered or left.
 struct AnimatorStateInfo {
@@ -16,13 +16,13 @@ struct AnimatorStateInfo {
     float normalizedTime = 0;  // time spent in the state, in lengths (0 when length is 0)
 };
 
-class StateMachineBehaviour : public Object {
-    DROPSTEP_OBJECT(StateMachineBehaviour)
+class AnimationStateHook : public Object {
+    DROPSTEP_OBJECT(AnimationStateHook)
 public:
-    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+    virtual void OnStateEnter(AnimationController& animator, const AnimatorStateInfo& state, int layerIndex) {
         (void)animator, (void)state, (void)layerIndex;
     }
-    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& state, int layerIndex) {
+    virtual void OnStateExit(AnimationController& animator, const AnimatorStateInfo& state, int layerIndex) {
         (void)animator, (void)state, (void)layerIndex;
     }
 };

@@ -1,33 +1,33 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Animator.h"
+#include "platform/render/AnimationController.h"
 #include "tests/support/EngineFixture.h"
 
-using engine::Animator;
+using engine::AnimationController;
 using engine::AnimatorStateInfo;
 
 namespace {
 
 // Writes the states it sees entered and left into a shared list.
-class StateProbe : public engine::StateMachineBehaviour {
+class StateProbe : public engine::AnimationStateHook {
     DROPSTEP_OBJECT(StateProbe)
 public:
     explicit StateProbe(std::shared_ptr<std::vector<std::string>> journal = {}) : journal_(std::move(journal)) {}
-    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int layer) override {
+    void OnStateEnter(AnimationController&, const AnimatorStateInfo& state, int layer) override {
         journal_->push_back("enter " + state.name + " " + std::to_string(layer));
     }
-    void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override { journal_->push_back("exit " + state.name); }
+    void OnStateExit(AnimationController&, const AnimatorStateInfo& state, int) override { journal_->push_back("exit " + state.name); }
 
 private:
     std::shared_ptr<std::vector<std::string>> journal_;
 };
 
-DROPSTEP_REFLECT_CLASS(StateProbe, "Tests.StateProbe", engine::StateMachineBehaviour) {}
+DROPSTEP_REFLECT_CLASS(StateProbe, "Tests.StateProbe", engine::AnimationStateHook) {}
 
-class AnimatorTest : public testing_support::EngineTest {
+class AnimationControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        animator = MakeObject("window")->AddComponent<Animator>();
+        animator = MakeObject("window")->Add<AnimationController>();
         auto probe = std::make_shared<StateProbe>(journal);
         animator->AddState({"Hidden", 0, "", {probe}});
         animator->AddState({"Showing", 0.5f, "Shown", {probe}});
@@ -37,10 +37,10 @@ protected:
         animator->SetDefaultState("Hidden");
     }
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
-    engine::Ref<Animator> animator;
+    engine::Ref<AnimationController> animator;
 };
 
-TEST_F(AnimatorTest, RecordsEveryTriggerSetInOrder) {
+TEST_F(AnimationControllerTest, RecordsEveryTriggerSetInOrder) {
     animator->SetTrigger("Show");
     animator->SetTrigger("Start");
     animator->SetTrigger("Show");
@@ -52,7 +52,7 @@ TEST_F(AnimatorTest, RecordsEveryTriggerSetInOrder) {
     EXPECT_TRUE(animator->TriggerHistory().empty());
 }
 
-TEST_F(AnimatorTest, EntersTheDefaultStateThenFollowsTriggersAndTimedExits) {
+TEST_F(AnimationControllerTest, EntersTheDefaultStateThenFollowsTriggersAndTimedExits) {
     StepFrames(1, 0.1);
     EXPECT_EQ(animator->CurrentState(), "Hidden");
     animator->SetTrigger("Show");
@@ -71,7 +71,7 @@ TEST_F(AnimatorTest, EntersTheDefaultStateThenFollowsTriggersAndTimedExits) {
                                                   "enter Shown 0", "exit Shown", "enter Hidden 0"}));
 }
 
-TEST_F(AnimatorTest, ATriggerNoTransitionTakesStaysSet) {
+TEST_F(AnimationControllerTest, ATriggerNoTransitionTakesStaysSet) {
     StepFrames(1, 0.1);
     animator->SetTrigger("Start");
     StepFrames(3, 0.1);
@@ -79,7 +79,7 @@ TEST_F(AnimatorTest, ATriggerNoTransitionTakesStaysSet) {
     EXPECT_TRUE(animator->IsTriggerSet("Start"));
 }
 
-TEST_F(AnimatorTest, RaisesStateEventsAndPlaysByName) {
+TEST_F(AnimationControllerTest, RaisesStateEventsAndPlaysByName) {
     std::vector<std::string> events;
     animator->StateEntered.Add(engine::HandlerKey::Token(this, "enter"),
                                [&](const AnimatorStateInfo& s) { events.push_back("+" + s.name); });
@@ -89,18 +89,18 @@ TEST_F(AnimatorTest, RaisesStateEventsAndPlaysByName) {
     animator->Play("Shown");
     animator->Play("Nowhere");
     EXPECT_EQ(events, (std::vector<std::string>{"+Hidden", "-Hidden", "+Shown"}));
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Animator on window has no state \"Nowhere\""));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "AnimationController on window has no state \"Nowhere\""));
 }
 
-TEST_F(AnimatorTest, WithoutStatesItOnlyKeepsTriggers) {
-    auto bare = MakeObject("camera")->AddComponent<Animator>();
+TEST_F(AnimationControllerTest, WithoutStatesItOnlyKeepsTriggers) {
+    auto bare = MakeObject("camera")->Add<AnimationController>();
     bare->SetTrigger("Start");
     StepFrames(2, 0.1);
     EXPECT_EQ(bare->CurrentState(), "");
     EXPECT_EQ(bare->TriggerHistory(), std::vector<std::string>{"Start"});
 }
 
-TEST_F(AnimatorTest, TriggersAreReachableByReflection) {
+TEST_F(AnimationControllerTest, TriggersAreReachableByReflection) {
     const auto* method = animator->GetType().FindMethod("SetTrigger", 1);
     ASSERT_NE(method, nullptr);
     const engine::reflect::Value argument("Show");

@@ -1,7 +1,7 @@
 #pragma once
 // An animation controller without skeletal animation: named triggers and a small state
 // machine. SetTrigger raises a trigger and records it; after the frame's updates (its
-// LateUpdate) the animator takes the first transition from the current state whose trigger
+// OnAfterFrame) the animator takes the first transition from the current state whose trigger
 // is set, consuming that trigger, and advances timed states. Entering and leaving a state
 // calls its behaviours and raises StateEntered / StateExited. A trigger that no transition
 // uses stays set until ResetTrigger, as animators do.
@@ -11,12 +11,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/render/AnimatorStates.h"
+#include "platform/render/AnimationStates.h"
 
 namespace engine {
 
-class Animator : public Component {
-    DROPSTEP_OBJECT(Animator)
+class AnimationController : public Component {
+    DROPSTEP_OBJECT(AnimationController)
 public:
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -26,10 +26,10 @@ public:
     void ClearTriggerHistory() { history_.clear(); }
 
     // The state machine. Without states the animator only keeps triggers.
-    const std::vector<AnimatorState>& States() const { return states_; }
-    void AddState(AnimatorState state);
-    const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
-    void AddTransition(AnimatorTransition transition);
+    const std::vector<AnimationState>& States() const { return states_; }
+    void AddState(AnimationState state);
+    const std::vector<AnimationTransition>& Transitions() const { return transitions_; }
+    void AddTransition(AnimationTransition transition);
     // The state entered when the animator comes alive; the first state when empty.
     const std::string& DefaultState() const { return defaultState_; }
     void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
@@ -43,18 +43,18 @@ public:
     Event<const AnimatorStateInfo&> StateEntered;
     Event<const AnimatorStateInfo&> StateExited;
 
-    void OnEnable() override;
-    void LateUpdate() override;
+    void OnActivate() override;
+    void OnAfterFrame() override;
 
 private:
-    const AnimatorState* FindState(std::string_view name) const;
-    const AnimatorTransition* ReadyTransition() const;
-    void Enter(const AnimatorState& state);
+    const AnimationState* FindState(std::string_view name) const;
+    const AnimationTransition* ReadyTransition() const;
+    void Enter(const AnimationState& state);
     void Exit();
     void Advance(float dt);
 
-    std::vector<AnimatorState> states_;
-    std::vector<AnimatorTransition> transitions_;
+    std::vector<AnimationState> states_;
+    std::vector<AnimationTransition> transitions_;
     std::string defaultState_;
     std::vector<std::string> triggers_;  // set and not yet consumed
     std::vector<std::string> history_;

@@ -1,4 +1,4 @@
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -6,29 +6,29 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_CLASS(Rigidbody, "Engine.Rigidbody", Component) {
-    type.Authored<&Rigidbody::useGravity_>("m_UseGravity")
-        .Authored<&Rigidbody::isKinematic_>("m_IsKinematic")
-        .Property<&Rigidbody::UseGravity, &Rigidbody::SetUseGravity>("useGravity")
-        .Property<&Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic>("isKinematic")
-        .Property<&Rigidbody::Velocity, &Rigidbody::SetVelocity>("velocity");
+DROPSTEP_REFLECT_CLASS(RigidBody, "Dropstep.RigidBody", Component) {
+    type.Authored<&RigidBody::useGravity_>("m_UseGravity")
+        .Authored<&RigidBody::isKinematic_>("m_IsKinematic")
+        .Property<&RigidBody::UseGravity, &RigidBody::SetUseGravity>("useGravity")
+        .Property<&RigidBody::IsKinematic, &RigidBody::SetIsKinematic>("isKinematic")
+        .Property<&RigidBody::Velocity, &RigidBody::SetVelocity>("velocity");
 }
 
-Rigidbody::~Rigidbody() {
+RigidBody::~RigidBody() {
     if (auto system = system_.lock()) system->Forget(*this);
 }
 
-void Rigidbody::OnEnable() {
+void RigidBody::OnActivate() {
     PhysicsSystem& system = PhysicsSystem::Of(Engine::Current());
     system_ = system.weak_from_this();
     system.Add(*this);
 }
 
-void Rigidbody::OnDisable() {
+void RigidBody::OnDeactivate() {
     if (auto system = system_.lock()) system->Remove(*this);
 }
 
-void Rigidbody::Integrate(Vector3 gravity, float dt) {
+void RigidBody::Integrate(Vector3 gravity, float dt) {
     if (isKinematic_) return;
     if (useGravity_) velocity_ += gravity * dt;
     if (velocity_ == Vector3::Zero()) return;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Resources {
+class ResourceLibrary {
 public:
     // The template, loaded once by the current engine's asset database; none, with a
     // warning, when there is no such file. A malformed file throws FormatError.

@@ -10,7 +10,7 @@ namespace engine {
 
 class Collider;
 
-struct RaycastHit {
+struct RayHit {
     Ref<Collider> collider;
     Ref<SceneObject> sceneObject;  // the collider's scene object
     Vector3 point;                 // where the ray met the collider's surface

@@ -1,4 +1,4 @@
-#include "platform/serialize/Resources.h"
+#include "platform/serialize/ResourceLibrary.h"
 
 #include <string>
 
@@ -7,11 +7,11 @@
 
 namespace engine {
 
-Ref<ObjectTemplate> Resources::Load(std::string_view name) {
+Ref<ObjectTemplate> ResourceLibrary::Load(std::string_view name) {
     AssetDatabase& assets = AssetDatabase::Current();
     const std::string path = "resources/" + std::string(name) + ".template.json";
     if (!assets.Exists(path)) {
-        Log::Warning("Resources: no template named \"" + std::string(name) + "\" (looked for " +
+        Log::Warning("ResourceLibrary: no template named \"" + std::string(name) + "\" (looked for " +
                      assets.Resolve(path).string() + ")");
         return nullptr;
     }

@@ -7,20 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AsyncOperation.h"
+#include "platform/core/PendingOperation.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
 
 class Engine;
 
-class SceneManager {
+// A scene opening in the background; done once the scene is the active one.
+class SceneLoad final : public PendingOperation {};
+
+class Scenes {
 public:
     // Fills a freshly created, active scene with its objects; throws when it cannot.
     using SceneSource = std::function<void(const std::string& name)>;
 
-    explicit SceneManager(Engine& engine);
-    ~SceneManager();
+    explicit Scenes(Engine& engine);
+    ~Scenes();
 
     Scene& ActiveScene() { return *active_; }
     Scene& PersistentScene() { return *persistent_; }
@@ -34,9 +37,9 @@ public:
     bool CanLoad(const std::string& name) const;
 
     // Replaces the active scene now. On failure the old scene stays and the error is thrown.
-    void LoadScene(const std::string& name);
-    // Replaces it at the end of the next frame; the operation completes then.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    void Open(const std::string& name);
+    // Replaces it at the end of the next frame; the load completes then.
+    std::shared_ptr<SceneLoad> OpenInBackground(const std::string& name);
 
     // Frame loop side: runs pending asynchronous loads that are due.
     void CompletePendingLoads();
@@ -52,7 +55,7 @@ private:
     };
     struct PendingLoad {
         std::string name;
-        std::shared_ptr<AsyncOperation> operation;
+        std::shared_ptr<SceneLoad> operation;
         std::int64_t requestedFrame;
     };
     const SceneSource* FindSource(const std::string& name) const;
@@ -65,11 +68,9 @@ private:
     std::vector<PendingLoad> pending_;
 };
 
-class SceneLoader {
-public:
-    static void LoadScene(const std::string& name);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-    static const std::string& ActiveSceneName();
-};
+// The current engine's scenes, for code that has no engine at hand.
+void OpenScene(const std::string& name);
+std::shared_ptr<SceneLoad> OpenSceneInBackground(const std::string& name);
+const std::string& ActiveSceneName();
 
 }  // namespace engine

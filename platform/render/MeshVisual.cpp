@@ -1,0 +1,25 @@
+#include "platform/render/MeshVisual.h"
+
+namespace engine {
+
+DROPSTEP_REFLECT_ENUM(MeshKind, "Dropstep.MeshKind",
+                      {{"Cube", MeshKind::Cube},
+                       {"Sphere", MeshKind::Sphere},
+                       {"Quad", MeshKind::Quad},
+                       {"Plane", MeshKind::Plane},
+                       {"Cylinder", MeshKind::Cylinder},
+                       {"Capsule", MeshKind::Capsule}});
+
+DROPSTEP_REFLECT_CLASS(MeshVisual, "Dropstep.MeshVisual", Component) {
+    type.Authored<&MeshVisual::mesh_>("m_Mesh")
+        .Authored<&MeshVisual::material_>("m_Material")
+        .Property<&MeshVisual::Mesh, &MeshVisual::SetMesh>("mesh")
+        .Property<&MeshVisual::SharedMaterial, &MeshVisual::SetSharedMaterial>("sharedMaterial");
+}
+
+Color MeshVisual::DrawnColor() const {
+    const Material* material = material_.get();
+    return material ? material->GetColor() : Color::White();
+}
+
+}  // namespace engine
