@@ -44,8 +44,10 @@ public:
     void Finalize() override {
         for (const auto& name : order_) {
             const auto& f = figures_.at(name);
-            if (f.isCount) std::printf("%s: %.0f\n", name.c_str(), f.count);
-            else if (f.baseline > 0) std::printf("%s: %.2f\n", name.c_str(), f.subject / f.baseline);
+            if (f.isCount)
+                std::printf("%s: %.0f\n", name.c_str(), f.count);
+            else if (f.baseline > 0)
+                std::printf("%s: %.2f\n", name.c_str(), f.subject / f.baseline);
         }
     }
 

@@ -34,7 +34,6 @@ public:
     void OnFrame() override { ++ticks; }
 };
 
-
 // A whole engine frame with only the every-frame calls of 10,000 components to make.
 void LifecycleDispatchSubject(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);

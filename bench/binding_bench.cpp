@@ -31,7 +31,7 @@ public:
 };
 
 std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(const engine::Ref<engine::SceneObject>& object,
-                                                                const char* component) {
+                                                               const char* component) {
     auto endpoint = std::make_shared<Tether::DataBinding::BindingEndpoint>();
     endpoint->Object()->SetValue(object);
     endpoint->ComponentName()->SetValue(component);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gameplay/Collect_Coins.h"
 #include "gameplay/CubeBlock.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelTemplate.h"
@@ -22,7 +23,6 @@
 #include "platform/render/MeshVisual.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/Instantiate.h"
-#include "gameplay/Collect_Coins.h"
 #include "ui/UIManager.h"
 
 namespace gameplay_bench {
@@ -36,7 +36,7 @@ constexpr int kCoinLayer = 9;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kBallHeight = 0.75f;
 constexpr float kCoinRadius = 0.24f;  // as the shipped coin: clear of the cube it stands on
-constexpr int kWarmFrames = 120;  // enough hops for a dozen cubes to be sliding
+constexpr int kWarmFrames = 120;      // enough hops for a dozen cubes to be sliding
 
 // Cube i of the course: one long staircase the ball goes down on its own, hop after hop.
 engine::Vector3 CubeAt(int i) { return {0, static_cast<float>(-i), static_cast<float>(-i)}; }
@@ -199,8 +199,8 @@ private:
     void Slide(float dt) {
         for (Sliding& s : sliding_) {
             s.timer -= dt;
-            cubes_[static_cast<std::size_t>(s.cube)] =
-                engine::Vector3::Lerp(s.from, s.from + engine::Vector3{10, 0, 10}, engine::Clamp01(1 - s.timer / kSlideTime));
+            cubes_[static_cast<std::size_t>(s.cube)] = engine::Vector3::Lerp(
+                s.from, s.from + engine::Vector3{10, 0, 10}, engine::Clamp01(1 - s.timer / kSlideTime));
         }
         std::erase_if(sliding_, [](const Sliding& s) { return s.timer <= 0; });
     }

@@ -46,7 +46,8 @@ void RaycastGridSubject(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         engine::RayHit hit;
-        const bool found = engine::Physics::Raycast(ProbeOrigin(positions[i]), engine::Vector3::Down(), 10.0f, mask, hit);
+        const bool found =
+            engine::Physics::Raycast(ProbeOrigin(positions[i]), engine::Vector3::Down(), 10.0f, mask, hit);
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(hit.distance);
         i = (i + 1) % positions.size();

@@ -49,8 +49,9 @@ void PrefsFlushBaseline(benchmark::State& state) {
     const BenchFolder folder;
     sqlite3* db = nullptr;
     sqlite3_open(folder.File("raw.sqlite").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -80,8 +81,7 @@ void PrefsFlushBaseline(benchmark::State& state) {
 }
 
 // A store holding a few dozen keys, as the game's does.
-template <typename Put>
-void FillKeys(Put put) {
+template <typename Put> void FillKeys(Put put) {
     for (int i = 0; i < 40; ++i) put("key" + std::to_string(i), i);
     put(ReadKey, 12);
 }

@@ -10,8 +10,8 @@ class CameraMover : public engine::Component {
 public:
     static constexpr const char* kJumpTrigger = "Start";
 
-    float m_followSpeed = 0;    // catch-up rate, per second
-    engine::Vector3 m_offset;   // the camera's place relative to the ball
+    float m_followSpeed = 0;   // catch-up rate, per second
+    engine::Vector3 m_offset;  // the camera's place relative to the ball
     engine::Ref<engine::SceneObject> FollowTarget;
 
     void OnFirstFrame() override;

@@ -10,8 +10,8 @@
 class CubeBlock : public engine::Component {
     DROPSTEP_OBJECT(CubeBlock)
 public:
-    static constexpr float kSlideTime = 5.0f;   // seconds
-    static constexpr float kSlideDistance = 10; // along +X and along +Z
+    static constexpr float kSlideTime = 5.0f;    // seconds
+    static constexpr float kSlideDistance = 10;  // along +X and along +Z
 
     CubeType m_cubeType = CubeType::simple;
     int m_jumpDistance = 1;

@@ -20,8 +20,8 @@ public:
     engine::Event<> OnJumpAction;
     engine::Event<int> OnPointsCollectAction;  // the collected cube's jump distance
     engine::Event<> OnLevelStart;
-    engine::Event<int> OnLevelUpdated;          // the new displayed level number
-    engine::Event<int, float> OnResultAction;   // level number, progress
+    engine::Event<int> OnLevelUpdated;         // the new displayed level number
+    engine::Event<int, float> OnResultAction;  // level number, progress
 
     void OnCreate() override;
 };

@@ -32,8 +32,10 @@ DROPSTEP_REFLECT_CLASS(LevelManager, "LevelManager", engine::Component) {
 LevelManager& LevelManager::Required() { return RequiredInstance(_instance, "LevelManager"); }
 
 void LevelManager::OnCreate() {
-    if (!_instance) _instance = engine::Ref<LevelManager>(this);
-    else engine::RemoveNow(*this);
+    if (!_instance)
+        _instance = engine::Ref<LevelManager>(this);
+    else
+        engine::RemoveNow(*this);
     _levelNumber = engine::Prefs::GetInt(kLevelNumberKey, 0);
     _levelIndex = engine::Prefs::GetInt(kLevelIndexKey, 1);
 }

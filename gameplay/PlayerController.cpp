@@ -46,8 +46,10 @@ void PlayerController::OnFirstFrame() {
 
 void PlayerController::OnFrame() {
     if (TappedThisFrame()) {
-        if (isStarted) ChangeDirection();
-        else StartJumping();
+        if (isStarted)
+            ChangeDirection();
+        else
+            StartJumping();
     }
     // The fall after a loss is a fixed step per frame; it needs a hop time to scale by.
     if (isGameOver && m_baseJumpTime > 0) Transform().Translate(engine::Vector3::Down() / (m_baseJumpTime * 8));

@@ -2,7 +2,6 @@
 // The game's raising rule: an event is raised only when someone listens to it.
 #include "platform/core/Event.h"
 
-template <class... Args, class... Given>
-void RaiseIfHeard(const engine::Event<Args...>& event, Given&&... args) {
+template <class... Args, class... Given> void RaiseIfHeard(const engine::Event<Args...>& event, Given&&... args) {
     if (event.HasListeners()) event.Raise(std::forward<Given>(args)...);
 }

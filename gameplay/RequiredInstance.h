@@ -7,8 +7,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 
-template <class T>
-T& RequiredInstance(const engine::Ref<T>& registered, std::string_view typeName) {
-    if (!registered) throw engine::InvalidOperationError("no " + std::string(typeName) + " is registered in the loaded scenes");
+template <class T> T& RequiredInstance(const engine::Ref<T>& registered, std::string_view typeName) {
+    if (!registered)
+        throw engine::InvalidOperationError("no " + std::string(typeName) + " is registered in the loaded scenes");
     return *registered;
 }

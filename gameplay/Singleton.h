@@ -11,8 +11,7 @@
 #include "platform/core/Objects.h"
 #include "platform/reflect/TypeInfo.h"
 
-template <class T>
-class Singleton : public engine::Component {
+template <class T> class Singleton : public engine::Component {
 public:
     // Set each time Instance() has resolved an instance on the normal path.
     static inline bool InstanceCreated = false;
@@ -31,8 +30,7 @@ private:
     static inline bool applicationIsQuitting = false;
 };
 
-template <class T>
-engine::Ref<T> Singleton<T>::Instance() {
+template <class T> engine::Ref<T> Singleton<T>::Instance() {
     if (applicationIsQuitting) {
         engine::Log::Warning("[Singleton] Instance '" + FullName() +
                              "' already destroyed on application quit. Won't create again - returning null.");
@@ -47,15 +45,16 @@ engine::Ref<T> Singleton<T>::Instance() {
                 "Reopening the scene might fix it.");
             return _instance;
         }
-        if (!_instance) _instance = CreateInstance();
-        else engine::Log::Info("[Singleton] Using instance already created: " + _instance->Owner().Name());
+        if (!_instance)
+            _instance = CreateInstance();
+        else
+            engine::Log::Info("[Singleton] Using instance already created: " + _instance->Owner().Name());
     }
     InstanceCreated = true;
     return _instance;
 }
 
-template <class T>
-engine::Ref<T> Singleton<T>::CreateInstance() {
+template <class T> engine::Ref<T> Singleton<T>::CreateInstance() {
     auto object = engine::SceneObject::Create();
     auto instance = object->template Add<T>();
     object->SetName("(singleton) " + FullName());

@@ -12,7 +12,8 @@ DROPSTEP_REFLECT_CLASS(Coin_Progress, "Coin_Progress", engine::Component) {
 void Coin_Progress::OnFirstFrame() { ScoreManager::Required().OnScoreChange.Add(this, &Coin_Progress::ShowScore); }
 
 void Coin_Progress::OnRemove() {
-    if (ScoreManager* manager = ScoreManager::Instance()) manager->OnScoreChange.Remove(this, &Coin_Progress::ShowScore);
+    if (ScoreManager* manager = ScoreManager::Instance())
+        manager->OnScoreChange.Remove(this, &Coin_Progress::ShowScore);
 }
 
 void Coin_Progress::ShowScore(int newScore) { text->SetText(std::to_string(newScore)); }

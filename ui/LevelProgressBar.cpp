@@ -51,8 +51,10 @@ bool LevelProgressBar::IsRunning(engine::RoutineHandle routine) const {
 
 engine::Routine LevelProgressBar::DisplaySliderValue(float endValue) {
     if (_slider->Value() >= 1 && endValue < _slider->Value()) ballRoutine = StartRoutine(UpdateBall(false));
-    if (IsRunning(ballRoutine)) co_await ballRoutine;
-    else co_await engine::NextFrame{};
+    if (IsRunning(ballRoutine))
+        co_await ballRoutine;
+    else
+        co_await engine::NextFrame{};
 
     const float startValue = _slider->Value();
     const float startTime = engine::Time::RealTime();

@@ -5,9 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/Registration.h"
 
-DROPSTEP_REFLECT_CLASS(ResultPanel, "ResultPanel", engine::Component) {
-    type.Method<&ResultPanel::Init>("Init");
-}
+DROPSTEP_REFLECT_CLASS(ResultPanel, "ResultPanel", engine::Component) { type.Method<&ResultPanel::Init>("Init"); }
 
 void ResultPanel::OnFirstFrame() {
     myBuilder.reserve(kBuilderCapacity);

@@ -51,8 +51,7 @@ void UIManager::Victory() { ShowResult<VictoryPanel>(_victoryPanel, "_victoryPan
 
 // Replaces the heads-up display with a result panel and fills it. A result panel missing
 // from the scene is reported; the game goes on without it.
-template <class Panel>
-void UIManager::ShowResult(const engine::Ref<engine::Canvas>& panel, const char* field) {
+template <class Panel> void UIManager::ShowResult(const engine::Ref<engine::Canvas>& panel, const char* field) {
     SetShown(_gamePlayPanel, false);
     auto filler = panel ? panel->Find<Panel>() : nullptr;
     if (!filler) {

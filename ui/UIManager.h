@@ -18,8 +18,7 @@ public:
 private:
     void Dead();
     void Victory();
-    template <class Panel>
-    void ShowResult(const engine::Ref<engine::Canvas>& panel, const char* field);
+    template <class Panel> void ShowResult(const engine::Ref<engine::Canvas>& panel, const char* field);
 
     engine::Ref<engine::Canvas> _gamePlayPanel;
     engine::Ref<engine::Canvas> _gameoverPanel;

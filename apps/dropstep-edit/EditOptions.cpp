@@ -26,13 +26,20 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " expects a value");
             return argv[++i];
         };
-        if (arg == "--object") options.object = value();
-        else if (arg == "--seed") options.seed = ParseSeed(value());
-        else if (arg == "--data-dir") options.dataDir = value();
-        else if (arg == "--assets") options.assets = value();
-        else if (arg == "--help" || arg == "-h") return options;
-        else if (arg.starts_with("--")) throw std::invalid_argument("unknown option '" + std::string(arg) + "'");
-        else positional.emplace_back(arg);
+        if (arg == "--object")
+            options.object = value();
+        else if (arg == "--seed")
+            options.seed = ParseSeed(value());
+        else if (arg == "--data-dir")
+            options.dataDir = value();
+        else if (arg == "--assets")
+            options.assets = value();
+        else if (arg == "--help" || arg == "-h")
+            return options;
+        else if (arg.starts_with("--"))
+            throw std::invalid_argument("unknown option '" + std::string(arg) + "'");
+        else
+            positional.emplace_back(arg);
     }
     if (positional.empty()) return options;
     const std::string& command = positional.front();

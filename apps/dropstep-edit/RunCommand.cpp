@@ -21,7 +21,8 @@ constexpr std::string_view kSceneSuffix = ".scene.json";
 engine::serialize::LoadedObjects LoadForEditing(engine::Engine& engine, const std::string& file) {
     if (file.ends_with(kSceneSuffix)) return engine::serialize::LoadSceneFile(file, engine.Scenes().ActiveScene());
     if (!file.ends_with(kTemplateSuffix))
-        throw std::invalid_argument("'" + file + "' is neither a scene (*.scene.json) nor a template (*.template.json)");
+        throw std::invalid_argument("'" + file +
+                                    "' is neither a scene (*.scene.json) nor a template (*.template.json)");
     const auto original = engine::ObjectTemplate::FromText(engine::serialize::ReadTextFile(file), file);
     engine::InstancePlacement placement;
     placement.copyName = false;
@@ -29,8 +30,10 @@ engine::serialize::LoadedObjects LoadForEditing(engine::Engine& engine, const st
 }
 
 void SaveEdited(const std::string& file, const engine::serialize::LoadedObjects& loaded) {
-    if (file.ends_with(kSceneSuffix)) engine::serialize::SaveSceneFile(file, loaded.roots, &loaded.ids);
-    else engine::serialize::SaveTemplateFile(file, *loaded.roots.front(), &loaded.ids);
+    if (file.ends_with(kSceneSuffix))
+        engine::serialize::SaveSceneFile(file, loaded.roots, &loaded.ids);
+    else
+        engine::serialize::SaveTemplateFile(file, *loaded.roots.front(), &loaded.ids);
 }
 
 engine::Component* FindComponent(const engine::serialize::LoadedObjects& loaded, const EditOptions& options) {
@@ -58,7 +61,7 @@ int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std:
     const auto result = method->Invoke(static_cast<engine::Object*>(component), {});
     if (!result.Ok()) throw std::runtime_error(options.component + "." + options.method + " failed: " + result.error);
     SaveEdited(options.file, loaded);
-    out << "Ran " << options.component << "." << options.method << " on '" << component->Owner().Name() << "' and wrote "
-        << options.file << "\n";
+    out << "Ran " << options.component << "." << options.method << " on '" << component->Owner().Name()
+        << "' and wrote " << options.file << "\n";
     return 0;
 }

@@ -5,7 +5,9 @@
 
 #include "apps/dropstep-edit/EditOptions.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 // Returns the exit code: 0 when the command ran and the file was written back.
 int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std::ostream& out);

@@ -13,7 +13,8 @@ int ValidateLevels(const EditOptions& options, std::ostream& out) {
     const auto list = engine::AssetDatabase::Current().LoadAs<LevelsSO>(options.list);
     if (!list) throw std::invalid_argument("'" + options.list + "' is not a level list (LevelsSO)");
     const auto ball = engine::ResourceLibrary::Load(LevelManager::kBallResource);
-    if (!ball) throw std::invalid_argument(std::string("there is no ball template \"") + LevelManager::kBallResource + "\"");
+    if (!ball)
+        throw std::invalid_argument(std::string("there is no ball template \"") + LevelManager::kBallResource + "\"");
 
     std::string failed;
     int failures = 0;

@@ -46,9 +46,12 @@ std::optional<AutoplayOptions> AutoplayOptions::FromArguments(const std::vector<
             autoplay = true;
             continue;
         }
-        if (arg == "--levels") options.levels = ParseCount(arg, value());
-        else if (arg == "--lose-at") options.loseAt = ParseCount(arg, value());
-        else throw std::invalid_argument("unknown option '" + arg + "'");
+        if (arg == "--levels")
+            options.levels = ParseCount(arg, value());
+        else if (arg == "--lose-at")
+            options.loseAt = ParseCount(arg, value());
+        else
+            throw std::invalid_argument("unknown option '" + arg + "'");
         if (needsAutoplay.empty()) needsAutoplay = arg;
     }
     if (!autoplay && !needsAutoplay.empty()) throw std::invalid_argument(needsAutoplay + " needs --autoplay");

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 struct AutoplayOptions {
     std::optional<int> levels;  // levels to win (default: as many as the level list holds)

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class Number>
-Number ParseNumber(std::string_view option, std::string_view text) {
+template <class Number> Number ParseNumber(std::string_view option, std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
@@ -25,14 +24,22 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " expects a value");
             return argv[++i];
         };
-        if (arg == "--headless") options.headless = true;
-        else if (arg == "--data-dir") options.dataDir = std::string(value());
-        else if (arg == "--log") options.logFile = std::string(value());
-        else if (arg == "--scene") options.scene = std::string(value());
-        else if (arg == "--frames") options.frames = ParseNumber<int>(arg, value());
-        else if (arg == "--seed") options.seed = ParseNumber<std::uint32_t>(arg, value());
-        else if (arg == "--help" || arg == "-h") options.help = true;
-        else options.rest.emplace_back(arg);
+        if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--data-dir")
+            options.dataDir = std::string(value());
+        else if (arg == "--log")
+            options.logFile = std::string(value());
+        else if (arg == "--scene")
+            options.scene = std::string(value());
+        else if (arg == "--frames")
+            options.frames = ParseNumber<int>(arg, value());
+        else if (arg == "--seed")
+            options.seed = ParseNumber<std::uint32_t>(arg, value());
+        else if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else
+            options.rest.emplace_back(arg);
     }
     if (options.frames < 0) throw std::invalid_argument("--frames must not be negative");
     return options;

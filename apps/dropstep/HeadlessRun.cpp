@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/core/Scenes.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
 
 namespace {
 

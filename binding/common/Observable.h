@@ -23,10 +23,11 @@ template <class C> class ClassBuilder;
 
 namespace Tether::Common {
 
-template <class T>
-bool ObservableValuesEqual(const T& a, const T& b) {
-    if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
-    else return a == b;
+template <class T> bool ObservableValuesEqual(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>)
+        return a == b || (std::isnan(a) && std::isnan(b));
+    else
+        return a == b;
 }
 
 // Dynamic values other than two 32-bit integers: text and floats compared in place, the
@@ -87,8 +88,7 @@ public:
     }
 
     // Registers `_value` (persisted), `Value` and `HasChanged` on a persisted form's type.
-    template <class Self>
-    static void DescribeMembers(engine::reflect::ClassBuilder<Self>& type);
+    template <class Self> static void DescribeMembers(engine::reflect::ClassBuilder<Self>& type);
 
 private:
     // The idle check reads only these two, kept together.

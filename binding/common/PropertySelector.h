@@ -27,14 +27,12 @@ public:
 
     // A read of the member M of the selector's argument, an object of type Of (by default the
     // class that declares M; name the derived class for a member registered there).
-    template <auto M, class Of = typename detail::MemberClass<decltype(M)>::Type>
-    static PropertySelector Member() {
+    template <auto M, class Of = typename detail::MemberClass<decltype(M)>::Type> static PropertySelector Member() {
         return PropertySelector(Body::MemberAccess,
                                 RegisteredName(engine::reflect::TypeOf<Of>(), engine::reflect::MemberKey<M>()));
     }
     // A read of the member M of what this selector yields: the body is that last read.
-    template <auto M, class Of = typename detail::MemberClass<decltype(M)>::Type>
-    PropertySelector Then() const {
+    template <auto M, class Of = typename detail::MemberClass<decltype(M)>::Type> PropertySelector Then() const {
         return Member<M, Of>();
     }
     // What this selector yields, converted to another type.
@@ -51,7 +49,6 @@ public:
     const std::string& MemberName() const { return member_; }
     // The converted selector, for a conversion.
     const PropertySelector* Operand() const { return operand_.get(); }
-
 
 private:
     PropertySelector(Body body, std::string member) : body_(body), member_(std::move(member)) {}

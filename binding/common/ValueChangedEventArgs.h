@@ -7,8 +7,7 @@
 
 namespace Tether::Common {
 
-template <class T>
-class ValueChangedEventArgs : public EventArgs {
+template <class T> class ValueChangedEventArgs : public EventArgs {
 public:
     ValueChangedEventArgs(T previous, T current) : previous_(std::move(previous)), current_(std::move(current)) {}
 

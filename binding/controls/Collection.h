@@ -12,8 +12,7 @@
 
 namespace Tether::Controls {
 
-template <class T>
-class Collection {
+template <class T> class Collection {
 public:
     using List = std::vector<T>;
 
@@ -58,7 +57,8 @@ protected:
     std::int32_t CheckIndex(std::int32_t index) const {
         if (index < 0 || index >= Count())
             throw engine::ArgumentOutOfRangeError(
-                "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+                "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter "
+                "'index')");
         return index;
     }
 

@@ -16,12 +16,11 @@ void RequirePresent(const ItemsList& items, const char* name) {
     if (!items) throw engine::ArgumentMissingError(std::string("Value cannot be null. (Parameter '") + name + "')");
 }
 
-bool IsResetAddOrRemove(Kind action) {
-    return action == Kind::Reset || action == Kind::Add || action == Kind::Remove;
-}
+bool IsResetAddOrRemove(Kind action) { return action == Kind::Reset || action == Kind::Add || action == Kind::Remove; }
 
 void RequireResetAddOrRemove(Kind action) {
-    if (!IsResetAddOrRemove(action)) Refuse("This constructor can only be used with the Reset, Add, or Remove actions.");
+    if (!IsResetAddOrRemove(action))
+        Refuse("This constructor can only be used with the Reset, Add, or Remove actions.");
 }
 
 Kind CheckedResetAddOrRemove(Kind action) {
@@ -142,13 +141,17 @@ void NotifyCollectionChangedEventArgs::InitializeRemove(ChangedItems&& items, st
 void NotifyCollectionChangedEventArgs::InitializeResetAddOrRemove(bool itemsGiven, ChangedItems&& items,
                                                                   std::int32_t index, const char* itemsRule,
                                                                   const char* indexRule) {
-    if (action != Kind::Reset) InitializeAddOrRemove(std::move(items), index);
-    else RequireBareReset(itemsGiven, index, itemsRule, indexRule);
+    if (action != Kind::Reset)
+        InitializeAddOrRemove(std::move(items), index);
+    else
+        RequireBareReset(itemsGiven, index, itemsRule, indexRule);
 }
 
 void NotifyCollectionChangedEventArgs::InitializeAddOrRemove(ChangedItems&& items, std::int32_t index) {
-    if (action == Kind::Add) InitializeAdd(std::move(items), index);
-    else InitializeRemove(std::move(items), index);
+    if (action == Kind::Add)
+        InitializeAdd(std::move(items), index);
+    else
+        InitializeRemove(std::move(items), index);
 }
 
 void NotifyCollectionChangedEventArgs::InitializeMove(ChangedItems&& changedItems, std::int32_t newItemIndex,

@@ -16,18 +16,24 @@ public:
     explicit NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action);
     // Reset (no items, index -1), Add or Remove of several items.
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList changedItems);
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList changedItems, std::int32_t startingIndex);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList changedItems,
+                                     std::int32_t startingIndex);
     // Reset (no item, index -1), Add or Remove of one item.
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem);
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem, std::int32_t index);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem,
+                                     std::int32_t index);
     // Replace.
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList newItems, ItemsList oldItems);
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList newItems, ItemsList oldItems, std::int32_t startingIndex);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList newItems, ItemsList oldItems,
+                                     std::int32_t startingIndex);
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue newItem, DynamicValue oldItem);
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue newItem, DynamicValue oldItem, std::int32_t index);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue newItem, DynamicValue oldItem,
+                                     std::int32_t index);
     // Move.
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList changedItems, std::int32_t index, std::int32_t oldIndex);
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem, std::int32_t index, std::int32_t oldIndex);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ItemsList changedItems, std::int32_t index,
+                                     std::int32_t oldIndex);
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem, std::int32_t index,
+                                     std::int32_t oldIndex);
 
     NotifyCollectionChangedAction Action() const { return action; }
     const ChangedItems& NewItems() const { return newItems; }

@@ -76,7 +76,8 @@ protected:
         CheckReentrancy();
         DynamicValue removed = Box(this->Items()[index]);
         Collection<T>::RemoveItem(index);
-        OnCollectionChanged(NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Remove, std::move(removed), index));
+        OnCollectionChanged(
+            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Remove, std::move(removed), index));
         OnCountAndIndexerChanged();
     }
 
@@ -120,8 +121,10 @@ private:
     }
 
     static std::string ElementTypeName() {
-        if constexpr (std::is_same_v<T, DynamicValue>) return "object";
-        else return engine::reflect::TypeOf<T>().FullName();
+        if constexpr (std::is_same_v<T, DynamicValue>)
+            return "object";
+        else
+            return engine::reflect::TypeOf<T>().FullName();
     }
 
     static void DescribeMembers(engine::reflect::ClassBuilder<ObservableCollection>& type) {
@@ -136,8 +139,7 @@ private:
     Reentrant reentrant;
 };
 
-template <class T>
-const engine::reflect::TypeInfo& ObservableCollection<T>::StaticType() {
+template <class T> const engine::reflect::TypeInfo& ObservableCollection<T>::StaticType() {
     static const engine::reflect::TypeInfo& info = engine::reflect::DefineClass<ObservableCollection, engine::Object>(
         ("Tether.Controls.ObservableCollection<" + ElementTypeName() + ">").c_str(), &DescribeMembers);
     return info;

@@ -22,11 +22,20 @@ std::string FormatArgument(const DynamicValue& value, std::string_view specifier
     const auto& culture = *engine::CurrentCulture::Get();
     std::optional<std::string> text;
     switch (value.Kind()) {
-        case ValueKind::Int32: text = engine::FormatNumber(*value.TryGet<std::int32_t>(), specifier, culture); break;
-        case ValueKind::Int64: text = engine::FormatNumber(*value.TryGet<std::int64_t>(), specifier, culture); break;
-        case ValueKind::Float: text = engine::FormatNumber(*value.TryGet<float>(), specifier, culture); break;
-        case ValueKind::Double: text = engine::FormatNumber(*value.TryGet<double>(), specifier, culture); break;
-        default: return TextForm(value);
+        case ValueKind::Int32:
+            text = engine::FormatNumber(*value.TryGet<std::int32_t>(), specifier, culture);
+            break;
+        case ValueKind::Int64:
+            text = engine::FormatNumber(*value.TryGet<std::int64_t>(), specifier, culture);
+            break;
+        case ValueKind::Float:
+            text = engine::FormatNumber(*value.TryGet<float>(), specifier, culture);
+            break;
+        case ValueKind::Double:
+            text = engine::FormatNumber(*value.TryGet<double>(), specifier, culture);
+            break;
+        default:
+            return TextForm(value);
     }
     if (!text) throw engine::FormatError("Format specifier '" + std::string(specifier) + "' was invalid.");
     return *text;
@@ -39,9 +48,12 @@ public:
     std::string Run() {
         while (pos_ < format_.size()) {
             const char c = format_[pos_++];
-            if (c == '{' && !Escaped('{')) FormatItem();
-            else if (c == '}' && !Escaped('}')) Malformed();
-            else out_ += c;
+            if (c == '{' && !Escaped('{'))
+                FormatItem();
+            else if (c == '}' && !Escaped('}'))
+                Malformed();
+            else
+                out_ += c;
         }
         return std::move(out_);
     }
@@ -78,7 +90,9 @@ private:
 
     void FormatItem() {
         if (Number() != 0)
-            throw engine::FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw engine::FormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+                "list.");
         SkipSpaces();
         int width = 0;
         bool leftAligned = false;

@@ -21,8 +21,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text);
 [[noreturn]] void ThrowInvalidCast(const DynamicValue& value, const engine::reflect::TypeInfo& expected);
 
 // The value held, when it is of kind T; an invalid-cast error for a value of any other kind.
-template <class T>
-T Unbox(const DynamicValue& value, const engine::reflect::TypeInfo& expected) {
+template <class T> T Unbox(const DynamicValue& value, const engine::reflect::TypeInfo& expected) {
     if (const T* held = value.TryGet<T>(); held && !value.IsNone()) return *held;
     ThrowInvalidCast(value, expected);
 }

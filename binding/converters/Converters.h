@@ -7,14 +7,12 @@
 
 // Declares a converter: a plain reflected object offering one of the two contracts, whose
 // conversions take the values as Values (one, or a sequence).
-#define TETHER_CONVERTER(Name, Contract, Values)                                                        \
-    class Name final : public ::engine::Object, public ::Tether::DataBinding::Contract {                \
-        DROPSTEP_OBJECT(Name)                                                                           \
-    public:                                                                                             \
-        DynamicValue ConvertToTarget(Values, TypeDescriptor targetType, const DynamicValue& parameter)  \
-            const override;                                                                             \
-        DynamicValue ConvertToSource(Values, TypeDescriptor sourceType, const DynamicValue& parameter)  \
-            const override;                                                                             \
+#define TETHER_CONVERTER(Name, Contract, Values)                                                                       \
+    class Name final : public ::engine::Object, public ::Tether::DataBinding::Contract {                               \
+        DROPSTEP_OBJECT(Name)                                                                                          \
+    public:                                                                                                            \
+        DynamicValue ConvertToTarget(Values, TypeDescriptor targetType, const DynamicValue& parameter) const override; \
+        DynamicValue ConvertToSource(Values, TypeDescriptor sourceType, const DynamicValue& parameter) const override; \
     }
 #define TETHER_VALUE_CONVERTER(Name) TETHER_CONVERTER(Name, IValueConverter, const DynamicValue& value)
 #define TETHER_MULTI_VALUE_CONVERTER(Name) \

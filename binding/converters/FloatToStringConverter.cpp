@@ -5,8 +5,8 @@
 
 namespace Tether::DataBinding::Converters {
 
-DROPSTEP_REFLECT_CLASS(FloatToStringConverter, "Tether.DataBinding.Converters.FloatToStringConverter",
-                       engine::Object) {}
+DROPSTEP_REFLECT_CLASS(FloatToStringConverter, "Tether.DataBinding.Converters.FloatToStringConverter", engine::Object) {
+}
 
 DynamicValue FloatToStringConverter::ConvertToTarget(const DynamicValue& value, TypeDescriptor,
                                                      const DynamicValue&) const {

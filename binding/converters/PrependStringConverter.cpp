@@ -5,8 +5,8 @@
 
 namespace Tether::DataBinding::Converters {
 
-DROPSTEP_REFLECT_CLASS(PrependStringConverter, "Tether.DataBinding.Converters.PrependStringConverter",
-                       engine::Object) {}
+DROPSTEP_REFLECT_CLASS(PrependStringConverter, "Tether.DataBinding.Converters.PrependStringConverter", engine::Object) {
+}
 
 DynamicValue PrependStringConverter::ConvertToTarget(const DynamicValue& value, TypeDescriptor,
                                                      const DynamicValue& parameter) const {

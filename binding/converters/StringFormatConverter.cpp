@@ -6,8 +6,7 @@
 
 namespace Tether::DataBinding::Converters {
 
-DROPSTEP_REFLECT_CLASS(StringFormatConverter, "Tether.DataBinding.Converters.StringFormatConverter",
-                       engine::Object) {}
+DROPSTEP_REFLECT_CLASS(StringFormatConverter, "Tether.DataBinding.Converters.StringFormatConverter", engine::Object) {}
 
 DynamicValue StringFormatConverter::ConvertToTarget(const DynamicValue& value, TypeDescriptor,
                                                     const DynamicValue& parameter) const {

@@ -29,8 +29,7 @@ Binding::~Binding() { Unsubscribe(); }
 
 void Binding::Subscribe() {
     if (_converterName) _converterName->OnValueChanged.Add(this, &Binding::ConverterName_OnValueChanged);
-    if (_converterParameter)
-        _converterParameter->OnValueChanged.Add(this, &Binding::ConverterParameter_OnValueChanged);
+    if (_converterParameter) _converterParameter->OnValueChanged.Add(this, &Binding::ConverterParameter_OnValueChanged);
 }
 
 void Binding::Unsubscribe() {
@@ -62,8 +61,10 @@ void Binding::SetIsActive(bool active) {
 void Binding::WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                              bool forceUpdate, UpdateDirection direction) {
     const DynamicValue& converter = Converter();
-    if (_converterParameter) parameter_.Assign(_converterParameter->Value());
-    else parameter_.Reset();
+    if (_converterParameter)
+        parameter_.Assign(_converterParameter->Value());
+    else
+        parameter_.Reset();
     for (const auto& endpoint : writeEndpoints)
         endpoint->Update(readEndpoints, converter, parameter_, direction, forceUpdate);
     for (const auto& endpoint : readEndpoints) endpoint->Commit();

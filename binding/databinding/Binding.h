@@ -53,12 +53,15 @@ private:
     bool UpdateInDirection(bool forceUpdate) {
         switch (_direction) {
             case BindingDirections::SourceToTarget:
-                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget);
+                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate,
+                                              UpdateDirection::ToTarget);
             case BindingDirections::TargetToSource:
-                return UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, forceUpdate, UpdateDirection::ToSource);
+                return UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, forceUpdate,
+                                              UpdateDirection::ToSource);
             case BindingDirections::Both:
                 // Sources win: the targets are examined only when no source changed, never forced.
-                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate, UpdateDirection::ToTarget) ||
+                return UpdateBindingEndpoints(_sourceEndpoints, _targetEndpoints, forceUpdate,
+                                              UpdateDirection::ToTarget) ||
                        UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false, UpdateDirection::ToSource);
         }
         return false;

@@ -108,8 +108,10 @@ void BindingEndpoint::DropMemberAccessor() {
 }
 
 void BindingEndpoint::RefreshWithoutAccessor() {
-    if (MemberAccessor* accessor = GetMemberAccessor()) ReadThrough(*accessor);
-    else if (UsesComponent() && _object && _object->Value()) SetValue(DynamicValue(FindComponent().lock()));
+    if (MemberAccessor* accessor = GetMemberAccessor())
+        ReadThrough(*accessor);
+    else if (UsesComponent() && _object && _object->Value())
+        SetValue(DynamicValue(FindComponent().lock()));
 }
 
 void BindingEndpoint::Update(const DynamicValue& value) {
@@ -122,8 +124,10 @@ void BindingEndpoint::Update(const List& bindingEndpoints, const DynamicValue& c
     if (!forceUpdate && std::none_of(bindingEndpoints.begin(), bindingEndpoints.end(), changed)) return;
     MemberAccessor* accessor = GetMemberAccessor();
     if (!accessor || bindingEndpoints.empty()) return;
-    if (converter.IsNone() && bindingEndpoints.size() == 1) accessor->Set(bindingEndpoints.front()->Value());
-    else accessor->Set(Convert(bindingEndpoints, converter, converterParameter, direction));
+    if (converter.IsNone() && bindingEndpoints.size() == 1)
+        accessor->Set(bindingEndpoints.front()->Value());
+    else
+        accessor->Set(Convert(bindingEndpoints, converter, converterParameter, direction));
 }
 
 DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue& converter,
@@ -141,7 +145,8 @@ DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue&
         std::vector<DynamicValue> values;
         values.reserve(endpoints.size());
         for (const auto& endpoint : endpoints) values.push_back(endpoint->Value());
-        return toTarget ? multi->ConvertToTarget(values, type, parameter) : multi->ConvertToSource(values, type, parameter);
+        return toTarget ? multi->ConvertToTarget(values, type, parameter)
+                        : multi->ConvertToSource(values, type, parameter);
     }
     const auto* single = dynamic_cast<const IValueConverter*>(converter.AsObject());
     if (!single) return {};
@@ -162,7 +167,9 @@ void BindingEndpoint::Object_OnValueChanged(Common::ValueChangedEventArgs<engine
     DropMemberAccessor();
 }
 
-void BindingEndpoint::ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) { DropMemberAccessor(); }
+void BindingEndpoint::ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) {
+    DropMemberAccessor();
+}
 
 void BindingEndpoint::Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) { DropMemberAccessor(); }
 

@@ -40,8 +40,10 @@ public:
     // Re-reads the bound member into Value; true when the endpoint differs from its last commit.
     // With its accessor built this is one read through the chain and one comparison.
     bool Refresh() {
-        if (MemberAccessor* accessor = _memberAccessor.get()) ReadThrough(*accessor);
-        else RefreshWithoutAccessor();
+        if (MemberAccessor* accessor = _memberAccessor.get())
+            ReadThrough(*accessor);
+        else
+            RefreshWithoutAccessor();
         return HasChanged();
     }
     // Writes a value into the bound member, converted towards its declared type.

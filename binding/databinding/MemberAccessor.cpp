@@ -35,10 +35,14 @@ bool SameInstance(const DynamicValue& read, const DynamicValue& held) {
     const ValueKind kind = read.Kind();
     if (kind != held.Kind()) return false;
     switch (kind) {
-        case ValueKind::None: return true;
-        case ValueKind::Object: return read.AsObject() == held.AsObject();
-        case ValueKind::String: return *read.AsString() == *held.AsString();
-        default: return false;
+        case ValueKind::None:
+            return true;
+        case ValueKind::Object:
+            return read.AsObject() == held.AsObject();
+        case ValueKind::String:
+            return *read.AsString() == *held.AsString();
+        default:
+            return false;
     }
 }
 
@@ -94,8 +98,8 @@ void MemberAccessor::Resolve(const TypeInfo& type) {
     Property = Field ? nullptr : type.FindPropertyIgnoreCase(MemberName());
     read_ = Field ? Field->read : Property ? Property->read : nullptr;
     if (!Field && !Property)
-        engine::Log::Warning("Unable to find member named '" + std::string(MemberName()) + "' on '" +
-                             type.FullName() + "'.");
+        engine::Log::Warning("Unable to find member named '" + std::string(MemberName()) + "' on '" + type.FullName() +
+                             "'.");
 }
 
 void MemberAccessor::Subscribe() {
@@ -160,12 +164,15 @@ void MemberAccessor::SetLocal(const DynamicValue& value) const {
     if (converted.IsNone() && MemberName() == kTextInputMember && IsTextInput(instance_)) converted = std::string();
     if (converted.AsObject() == InvalidTypeConversion().AsObject()) {
         if (!value.IsNone())
-            engine::Log::Info("Unable to convert '" + TypeName(value.Type()) + "' to '" + TypeName(MemberType()) + "'.");
+            engine::Log::Info("Unable to convert '" + TypeName(value.Type()) + "' to '" + TypeName(MemberType()) +
+                              "'.");
         return;
     }
     if (Property) {
-        if (Property->CanWrite()) Property->Set(instance, converted);
-        else engine::Log::Warning("Property '" + Property->name + "' does not have write access.");
+        if (Property->CanWrite())
+            Property->Set(instance, converted);
+        else
+            engine::Log::Warning("Property '" + Property->name + "' does not have write access.");
     } else if (Field) {
         Field->Set(instance, converted);
     }

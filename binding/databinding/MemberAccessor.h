@@ -30,8 +30,10 @@ public:
     DynamicValue Get();
     // The same, written into `out` so a steady read reuses its storage.
     void Get(DynamicValue& out) {
-        if (Next) GetThroughChain(out);
-        else GetLocal(out);
+        if (Next)
+            GetThroughChain(out);
+        else
+            GetLocal(out);
     }
     // Writes through the last step, converted towards its member's declared type.
     void Set(const DynamicValue& value);
@@ -53,8 +55,10 @@ private:
     void GetThroughChain(DynamicValue& out);
     void GetLocal(DynamicValue& out) const {
         void* instance = InstanceAddress();
-        if (instance && read_) read_(instance, out);
-        else GetUnusual(instance, out);
+        if (instance && read_)
+            read_(instance, out);
+        else
+            GetUnusual(instance, out);
     }
     // A read without an instance or without a readable member.
     void GetUnusual(void* instance, DynamicValue& out) const;

@@ -41,8 +41,8 @@ void CourseMap::AddCube(const Cube& cube) {
 }
 
 const CourseMap::Cube* CourseMap::Probe(engine::Vector3 position) const {
-    const auto column = columns_.find(
-        ColumnOf(static_cast<int>(std::floor(position.x)), static_cast<int>(std::floor(position.z))));
+    const auto column =
+        columns_.find(ColumnOf(static_cast<int>(std::floor(position.x)), static_cast<int>(std::floor(position.z))));
     if (column == columns_.end()) return nullptr;
     const Cube* nearest = nullptr;
     float nearestDistance = probeDistance_;

@@ -13,7 +13,9 @@
 #include "platform/physics/LayerMask.h"
 
 class PlayerController;
-namespace engine { class SceneObject; }
+namespace engine {
+class SceneObject;
+}
 
 class CourseMap {
 public:

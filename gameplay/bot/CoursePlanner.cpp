@@ -123,7 +123,8 @@ std::vector<bool> CoursePlanner::ReachableCoins() const {
     std::vector<bool> reachable;
     for (const engine::Vector3 coin : map_.Coins()) {
         bool touched = false;
-        for (const engine::Vector3 point : points) touched = touched || engine::Vector3::Distance(coin, point) < kCoinReach;
+        for (const engine::Vector3 point : points)
+            touched = touched || engine::Vector3::Distance(coin, point) < kCoinReach;
         reachable.push_back(touched);
     }
     return reachable;

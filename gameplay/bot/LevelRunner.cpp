@@ -64,7 +64,8 @@ LevelRunResult LevelRunner::Play(bool toWin) {
     const CourseMap map = CourseMap::Read(*levels.LoadedLevel, *ball);
     const CoursePlanner planner(map);
     const auto plan = toWin ? planner.BestWin() : planner.QuickestLoss();
-    if (!plan) throw std::runtime_error("level " + std::to_string(result.level) + " cannot be " + (toWin ? "won" : "lost"));
+    if (!plan)
+        throw std::runtime_error("level " + std::to_string(result.level) + " cannot be " + (toWin ? "won" : "lost"));
     result.plannedCoins = plan->coins;
 
     TapBot bot(engine_, *ball, *plan, frameSeconds_);
@@ -86,6 +87,6 @@ LevelRunResult LevelRunner::Play(bool toWin) {
 }
 
 std::string LevelRunner::Describe(const LevelRunResult& r) {
-    return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + ", coins " +
-           std::to_string(r.coins) + "/" + std::to_string(r.levelCoins) + ", frames " + std::to_string(r.frames);
+    return "level " + std::to_string(r.level) + ": " + (r.won ? "won" : "lost") + ", coins " + std::to_string(r.coins) +
+           "/" + std::to_string(r.levelCoins) + ", frames " + std::to_string(r.frames);
 }

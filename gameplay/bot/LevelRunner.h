@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string>
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 
 struct LevelRunResult {
-    int level = 0;           // the displayed level number
+    int level = 0;  // the displayed level number
     bool won = false;
-    int coins = 0;           // coins collected
-    int levelCoins = 0;      // coins in the level
-    int plannedCoins = 0;    // coins the plan expected
-    std::int64_t frames = 0; // from the start control to the result
+    int coins = 0;            // coins collected
+    int levelCoins = 0;       // coins in the level
+    int plannedCoins = 0;     // coins the plan expected
+    std::int64_t frames = 0;  // from the start control to the result
 };
 
 class LevelRunner {

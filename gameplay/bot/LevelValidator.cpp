@@ -36,7 +36,8 @@ void Survey(const engine::SceneObject& level, const PlayerController& ball, Leve
 
 }  // namespace
 
-std::vector<LevelCheck> LevelValidator::CheckList(const LevelsSO& list, const engine::Ref<engine::ObjectTemplate>& ball) {
+std::vector<LevelCheck> LevelValidator::CheckList(const LevelsSO& list,
+                                                  const engine::Ref<engine::ObjectTemplate>& ball) {
     std::vector<LevelCheck> checks;
     for (const auto& entry : list.Levels) checks.push_back(CheckLevel(entry.Name, entry.LevelTemplate, ball));
     return checks;
@@ -64,8 +65,7 @@ LevelCheck LevelValidator::CheckLevel(const std::string& name, const engine::Ref
 
 std::string LevelValidator::Describe(const LevelCheck& check) {
     if (!check.error.empty()) return check.name + ": FAILED, the level cannot be instantiated: " + check.error + "\n";
-    if (!check.winnable)
-        return check.name + ": FAILED, no victory cube can be reached from the ball's start by hops\n";
+    if (!check.winnable) return check.name + ": FAILED, no victory cube can be reached from the ball's start by hops\n";
     int reachable = 0;
     for (const CoinCheck& coin : check.coins) reachable += coin.reachable ? 1 : 0;
     std::string text = check.name + ": ok, won in " + std::to_string(check.hops) + " hops touching " +

@@ -18,11 +18,11 @@ struct CoinCheck {
 };
 
 struct LevelCheck {
-    std::string name;             // the list entry's label
-    std::string error;            // why the level could not be instantiated; empty when it could
+    std::string name;   // the list entry's label
+    std::string error;  // why the level could not be instantiated; empty when it could
     bool winnable = false;
-    int hops = 0;                 // of the winning plan with the most coins
-    int planCoins = 0;            // coins that plan touches
+    int hops = 0;       // of the winning plan with the most coins
+    int planCoins = 0;  // coins that plan touches
     int stageCount = 0;
     std::vector<CoinCheck> coins;
 

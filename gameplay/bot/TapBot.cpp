@@ -21,7 +21,7 @@ TapBot::TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan 
         (framesToMidHop_ + 1) * frameSeconds >= ball.m_baseJumpTime)
         throw std::invalid_argument("the ball's redirect window leaves no frame to turn only the next hop");
     EventManager::Required().OnPointsCollectAction.Add(engine::HandlerKey::Token(this, &kSubscription),
-                                                      [this](int distance) { OnCubeCollected(distance); });
+                                                       [this](int distance) { OnCubeCollected(distance); });
 }
 
 TapBot::~TapBot() {

@@ -10,7 +10,9 @@
 
 #include "gameplay/bot/CoursePlanner.h"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 class PlayerController;
 
 class TapBot {

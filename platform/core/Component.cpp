@@ -18,8 +18,10 @@ std::string Component::ToString() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (Engine* engine = Engine::TryCurrent()) engine->OnEnabledChanged(*this);
-    else RefreshRunnable();
+    if (Engine* engine = Engine::TryCurrent())
+        engine->OnEnabledChanged(*this);
+    else
+        RefreshRunnable();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -55,19 +55,19 @@ public:
     bool HasPendingCall(std::string_view method) const;
 
     // Lifecycle hooks.
-    virtual void OnCreate() {}                       // creation: the object is first active
+    virtual void OnCreate() {}  // creation: the object is first active
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    virtual void OnFirstFrame() {}                       // first frame
+    virtual void OnFirstFrame() {}  // first frame
     virtual void OnFixedStep() { skip_ |= kSkipFixedStep; }
     virtual void OnFrame() { skip_ |= kSkipFrame; }
     virtual void OnAfterFrame() { skip_ |= kSkipAfterFrame; }  // after all frame updates
     virtual void OnContact(Collider& other) { (void)other; }
     virtual void OnPause(bool paused) { (void)paused; }
     virtual void OnQuit() {}
-    virtual void OnRemove() {}                   // removal
-    virtual void OnSettingsEdited() {}                  // authoring: after fields were edited
-    virtual void OnSettingsReset() {}                       // authoring: back to defaults
+    virtual void OnRemove() {}          // removal
+    virtual void OnSettingsEdited() {}  // authoring: after fields were edited
+    virtual void OnSettingsReset() {}   // authoring: back to defaults
 
     // Engine side.
     enum SkipFlags : std::uint8_t { kSkipFixedStep = 1, kSkipFrame = 2, kSkipAfterFrame = 4 };

@@ -41,9 +41,8 @@ void DelayedCalls::RunDue(double now) {
     std::erase_if(calls_, [now](const Call& c) { return c.due <= now && c.repeatRate <= 0; });
     for (auto& c : calls_)
         if (c.due <= now) c.due += c.repeatRate;
-    std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (const auto& c : due) {
         Component* target = c.target.get();
         if (!target) continue;

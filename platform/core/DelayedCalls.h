@@ -9,7 +9,9 @@
 namespace engine {
 
 class Component;
-namespace reflect { struct MethodInfo; }
+namespace reflect {
+struct MethodInfo;
+}
 
 class DelayedCalls {
 public:

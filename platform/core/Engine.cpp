@@ -54,8 +54,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::LogFailure(const char* what) { Log::Error(what); }
 
-template <void (Component::*Hook)(), std::uint8_t SkipFlag>
-void Engine::RunPhase(std::vector<Component*>& list) {
+template <void (Component::*Hook)(), std::uint8_t SkipFlag> void Engine::RunPhase(std::vector<Component*>& list) {
     // The loop stays free of per-call bookkeeping: a throw leaves it, is logged, and the
     // loop resumes with the next component. Components added meanwhile wait for next frame.
     const std::size_t count = list.size();

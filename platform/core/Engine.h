@@ -9,8 +9,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DelayedCalls.h"
-#include "platform/core/Event.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Event.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
@@ -79,8 +79,7 @@ public:
     void SetDataPath(std::string path) { dataPath_ = std::move(path); }
 
     void AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
-    template <class T>
-    T* FindSystem() const {
+    template <class T> T* FindSystem() const {
         // The exact type is what callers ask for; comparing it first spares the casts.
         for (const auto& s : systems_)
             if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
@@ -103,8 +102,7 @@ public:
     // so teardown code can still reach the objects going away with it.
     void RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots);
     // Runs a component call, logging what it throws at error severity.
-    template <class Call>
-    static void Guarded(Call&& call) {
+    template <class Call> static void Guarded(Call&& call) {
         try {
             call();
         } catch (const std::exception& e) {
@@ -127,8 +125,7 @@ private:
     void AdvanceTime(double now);
     void RunFirstFrameCalls();
     void RunFixedSteps();
-    template <void (Component::*Hook)(), std::uint8_t SkipFlag>
-    void RunPhase(std::vector<Component*>& list);
+    template <void (Component::*Hook)(), std::uint8_t SkipFlag> void RunPhase(std::vector<Component*>& list);
     void RunDeferredDestructions();
     void RunCreation(Component& component);
     void Enable(Component& component);

@@ -29,8 +29,7 @@ struct HandlerKey {
     const std::type_info* signature = nullptr;
     unsigned char operation[2 * sizeof(void*)] = {};
 
-    template <class C, class F>
-    static HandlerKey Of(const C* target, F member) {
+    template <class C, class F> static HandlerKey Of(const C* target, F member) {
         static_assert(sizeof(F) <= sizeof(operation));
         HandlerKey key;
         key.target = target;
@@ -52,8 +51,7 @@ struct HandlerKey {
     }
 };
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -83,14 +81,10 @@ public:
         guard->orphans_ = lists;
     }
 
-    template <class C>
-    void Add(C* target, void (C::*member)(Args...)) {
+    template <class C> void Add(C* target, void (C::*member)(Args...)) {
         Add(HandlerKey::Of(target, member), [target, member](Args... args) { (target->*member)(args...); });
     }
-    template <class C>
-    void Remove(C* target, void (C::*member)(Args...)) {
-        Remove(HandlerKey::Of(target, member));
-    }
+    template <class C> void Remove(C* target, void (C::*member)(Args...)) { Remove(HandlerKey::Of(target, member)); }
 
     void Add(const HandlerKey& key, Callback call) {
         Update([&](Handlers& list) { list.push_back(Handler{key, std::move(call)}); });
@@ -135,8 +129,10 @@ private:
     class ReadGuard {
     public:
         explicit ReadGuard(const Event& event) : event_(&event), home_(event.OnHomeThread()) {
-            if (home_) outer_ = std::exchange(event.innermost_, this);
-            else event.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
+            if (home_)
+                outer_ = std::exchange(event.innermost_, this);
+            else
+                event.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
         }
         ~ReadGuard() {
             if (!home_) {
@@ -164,8 +160,7 @@ private:
 
     bool OnHomeThread() const { return std::this_thread::get_id() == home_; }
 
-    template <class Edit>
-    void Update(Edit edit) {
+    template <class Edit> void Update(Edit edit) {
         ReadGuard guard(*this);  // the list being copied stays alive
         List* current = guard.Snapshot();
         while (true) {

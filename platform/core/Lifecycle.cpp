@@ -9,8 +9,10 @@ namespace engine {
 
 void Engine::OnAttached(Component& component) {
     all_.push_back(&component);
-    if (batchDepth_ > 0) batch_.push_back(&component);
-    else if (component.Owner().IsActiveInTree()) RunCreation(component);
+    if (batchDepth_ > 0)
+        batch_.push_back(&component);
+    else if (component.Owner().IsActiveInTree())
+        RunCreation(component);
 }
 
 void Engine::EndCreationBatch() {
@@ -36,8 +38,10 @@ void Engine::OnActivated(SceneObject& object) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
-            if (!c->Created()) RunCreation(*c);
-            else if (c->Enabled()) Guarded([&] { c->OnActivate(); });
+            if (!c->Created())
+                RunCreation(*c);
+            else if (c->Enabled())
+                Guarded([&] { c->OnActivate(); });
         }
         return true;
     });
@@ -58,8 +62,10 @@ void Engine::OnDeactivated(SceneObject& object) {
 void Engine::OnEnabledChanged(Component& component) {
     component.RefreshRunnable();
     if (!component.Created() || !component.Owner().IsActiveInTree()) return;
-    if (component.Enabled()) Guarded([&] { component.OnActivate(); });
-    else Guarded([&] { component.OnDeactivate(); });
+    if (component.Enabled())
+        Guarded([&] { component.OnActivate(); });
+    else
+        Guarded([&] { component.OnDeactivate(); });
 }
 
 void Engine::Remove(EngineObject& object, double delay) {
@@ -100,8 +106,10 @@ void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     // are pruned once per scene, so removing a whole scene stays linear.
     std::vector<Scene*> scenes;
     for (const auto& root : roots) {
-        if (SceneObject* parent = root->ParentObject()) parent->DetachChild(*root);
-        else if (Scene* scene = root->OwningScene(); scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
+        if (SceneObject* parent = root->ParentObject())
+            parent->DetachChild(*root);
+        else if (Scene* scene = root->OwningScene();
+                 scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
             scenes.push_back(scene);
     }
     for (Scene* scene : scenes) scene->RemoveDestroyedRoots();

@@ -35,16 +35,17 @@ struct LogRegistry {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void ConsoleLogSink::Write(const LogEntry& entry) {
-    std::cerr << FormatLine(entry) << '\n';
-}
+void ConsoleLogSink::Write(const LogEntry& entry) { std::cerr << FormatLine(entry) << '\n'; }
 
 struct FileLogSink::Impl {
     std::ofstream out;
@@ -84,9 +85,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const { return 
 
 std::size_t LogCapture::Count(LogLevel level, std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-        return e.level == level && e.text == text;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level && e.text == text; }));
 }
 
 void LogCapture::Clear() {

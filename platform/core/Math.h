@@ -4,7 +4,9 @@
 
 namespace engine {
 
-namespace reflect { class TypeInfo; }
+namespace reflect {
+class TypeInfo;
+}
 
 struct Vector2 {
     float x = 0, y = 0;

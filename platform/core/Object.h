@@ -58,14 +58,12 @@ private:
 // Declares the reflected type of a class: put it in the class body. The member description
 // that DROPSTEP_REFLECT_CLASS defines is a member of the class, so it may register private
 // authored fields and private methods.
-#define DROPSTEP_OBJECT(Class)                                                              \
-public:                                                                                     \
-    static const ::engine::reflect::TypeInfo& StaticType();                                 \
-    const ::engine::reflect::TypeInfo& GetType() const override {                           \
-        return StaticType();                                                                \
-    }                                                                                       \
-                                                                                            \
-private:                                                                                    \
-    static void DescribeReflectedMembers(::engine::reflect::ClassBuilder<Class>& type);     \
-                                                                                            \
+#define DROPSTEP_OBJECT(Class)                                                           \
+public:                                                                                  \
+    static const ::engine::reflect::TypeInfo& StaticType();                              \
+    const ::engine::reflect::TypeInfo& GetType() const override { return StaticType(); } \
+                                                                                         \
+private:                                                                                 \
+    static void DescribeReflectedMembers(::engine::reflect::ClassBuilder<Class>& type);  \
+                                                                                         \
 private:

@@ -11,14 +11,12 @@ namespace engine {
 
 // Removes the object at the end of this frame, or `delay` seconds of game time later.
 void Remove(EngineObject& object, float delay = 0);
-template <class T>
-void Remove(const Ref<T>& object, float delay = 0) {
+template <class T> void Remove(const Ref<T>& object, float delay = 0) {
     if (T* o = object.get()) Remove(static_cast<EngineObject&>(*o), delay);
 }
 // Removes the object now; its removal hooks run before this returns.
 void RemoveNow(EngineObject& object);
-template <class T>
-void RemoveNow(const Ref<T>& object) {
+template <class T> void RemoveNow(const Ref<T>& object) {
     if (T* o = object.get()) RemoveNow(static_cast<EngineObject&>(*o));
 }
 
@@ -28,8 +26,7 @@ void KeepAlive(SceneObject& object);
 bool IsKeptAlive(const SceneObject& object);
 
 namespace detail {
-template <class Visit>
-void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
+template <class Visit> void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
         for (const auto& root : std::vector<std::shared_ptr<SceneObject>>(scene->Roots()))
             if (!root->VisitSubtree(includeInactive, visit)) return;
@@ -37,8 +34,7 @@ void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
 }  // namespace detail
 
 // The first component of type T on an active object of the loaded scenes, or none.
-template <class T>
-Ref<T> FindFirstInScenes() {
+template <class T> Ref<T> FindFirstInScenes() {
     Ref<T> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
         found = o.Find<T>();
@@ -48,8 +44,7 @@ Ref<T> FindFirstInScenes() {
 }
 
 // Every component of type T on active objects of the loaded scenes, in hierarchy order.
-template <class T>
-std::vector<Ref<T>> FindAllInScenes() {
+template <class T> std::vector<Ref<T>> FindAllInScenes() {
     std::vector<Ref<T>> found;
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
         for (auto& c : o.FindAll<T>()) found.push_back(c);

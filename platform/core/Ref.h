@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -30,8 +29,7 @@ public:
 
     std::shared_ptr<T> lock() const { return IsAlive() ? weak_.lock() : nullptr; }
 
-    template <class U>
-    Ref<U> As() const {
+    template <class U> Ref<U> As() const {
         Ref<U> result;
         if (auto* cast = dynamic_cast<U*>(get())) result = Ref<U>(cast);
         return result;
@@ -46,8 +44,10 @@ private:
 
     bool IsAlive() const {
         if (!raw_ || weak_.expired()) return false;
-        if constexpr (std::is_base_of_v<EngineObject, T>) return !raw_->IsDestroyed();
-        else return true;
+        if constexpr (std::is_base_of_v<EngineObject, T>)
+            return !raw_->IsDestroyed();
+        else
+            return true;
     }
 
     std::weak_ptr<T> weak_;

@@ -136,12 +136,16 @@ struct RealSeconds {
 
 struct Until {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const { return {RoutineWait::Condition(RoutineWait::Kind::Until, condition)}; }
+    detail::WaitAwaiter operator co_await() const {
+        return {RoutineWait::Condition(RoutineWait::Kind::Until, condition)};
+    }
 };
 
 struct While {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const { return {RoutineWait::Condition(RoutineWait::Kind::While, condition)}; }
+    detail::WaitAwaiter operator co_await() const {
+        return {RoutineWait::Condition(RoutineWait::Kind::While, condition)};
+    }
 };
 
 inline detail::SimpleAwaiter operator co_await(RoutineHandle routine) {

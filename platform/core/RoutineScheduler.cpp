@@ -50,8 +50,10 @@ RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
 void RoutineScheduler::StopEntry(Entry& e) {
     if (!e.handle) return;
     // A routine cannot be destroyed while it runs; it is dropped when its step returns.
-    if (e.id == running_) e.owner = nullptr;
-    else e.handle.destroy(), e.handle = {};
+    if (e.id == running_)
+        e.owner = nullptr;
+    else
+        e.handle.destroy(), e.handle = {};
     needsCompaction_ = true;
 }
 
@@ -97,13 +99,20 @@ std::size_t RoutineScheduler::RunningCount() const {
 bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) const {
     switch (wait.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::GameTime: return time.gameTime >= wait.until;
-        case RoutineWait::Kind::RealTime: return time.realTime >= wait.until;
-        case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
-        case RoutineWait::Kind::While: return !wait.condition || !wait.condition();
-        case RoutineWait::Kind::Routine: return !IsRunning({wait.routine});
-        case RoutineWait::Kind::Operation: return !wait.operation || wait.operation->IsDone();
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::GameTime:
+            return time.gameTime >= wait.until;
+        case RoutineWait::Kind::RealTime:
+            return time.realTime >= wait.until;
+        case RoutineWait::Kind::Until:
+            return !wait.condition || wait.condition();
+        case RoutineWait::Kind::While:
+            return !wait.condition || !wait.condition();
+        case RoutineWait::Kind::Routine:
+            return !IsRunning({wait.routine});
+        case RoutineWait::Kind::Operation:
+            return !wait.operation || wait.operation->IsDone();
     }
     return true;
 }

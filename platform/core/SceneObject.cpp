@@ -22,8 +22,10 @@ SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
     auto object = std::make_shared<SceneObject>(std::move(name));
-    if (SceneObject* p = parent.get()) p->AttachChild(object, p->ChildCount());
-    else Engine::Current().Scenes().ActiveScene().AddRoot(object);
+    if (SceneObject* p = parent.get())
+        p->AttachChild(object, p->ChildCount());
+    else
+        Engine::Current().Scenes().ActiveScene().AddRoot(object);
     object->RefreshActiveInTree();
     return Ref<SceneObject>(object);
 }
@@ -37,8 +39,10 @@ void SceneObject::SetActivation(bool active) {
     PropagateActive(parent_ ? parent_->activeInTree_ : true);
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (activeInTree_) engine->OnActivated(*this);
-        else engine->OnDeactivated(*this);
+        if (activeInTree_)
+            engine->OnActivated(*this);
+        else
+            engine->OnDeactivated(*this);
     }
 }
 
@@ -62,25 +66,33 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
     const Vector3 scale = transform_.LossyScale();
     Scene* scene = OwningScene();
     std::shared_ptr<SceneObject> self;
-    if (parent_) self = parent_->DetachChild(*this);
-    else if (scene) self = scene->RemoveRoot(*this);
-    else self = std::static_pointer_cast<SceneObject>(shared_from_this());
+    if (parent_)
+        self = parent_->DetachChild(*this);
+    else if (scene)
+        self = scene->RemoveRoot(*this);
+    else
+        self = std::static_pointer_cast<SceneObject>(shared_from_this());
     const bool wasActive = activeInTree_;
-    if (newParent) newParent->AttachChild(self, newParent->ChildCount());
-    else if (scene) scene->AddRoot(self);
+    if (newParent)
+        newParent->AttachChild(self, newParent->ChildCount());
+    else if (scene)
+        scene->AddRoot(self);
     if (worldPositionStays) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
         const Vector3 parentScale = newParent ? newParent->transform_.LossyScale() : Vector3::One();
         auto safe = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.SetLocalScale({safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
     }
     RefreshActiveInTree();
     NoteMoved();
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
-        if (activeInTree_) engine->OnActivated(*this);
-        else engine->OnDeactivated(*this);
+        if (activeInTree_)
+            engine->OnActivated(*this);
+        else
+            engine->OnDeactivated(*this);
     }
 }
 

@@ -14,7 +14,9 @@ namespace engine {
 
 class Component;
 class Scene;
-namespace reflect { class TypeInfo; }
+namespace reflect {
+class TypeInfo;
+}
 
 class SceneObject : public EngineObject {
     DROPSTEP_OBJECT(SceneObject)
@@ -62,20 +64,17 @@ public:
     // Components.
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
     Ref<Component> Add(const reflect::TypeInfo& type);
-    template <class T>
-    Ref<T> Add() {
+    template <class T> Ref<T> Add() {
         auto component = std::make_shared<T>();
         Attach(component);
         return Ref<T>(component);
     }
-    template <class T>
-    Ref<T> Find() const {
+    template <class T> Ref<T> Find() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return Ref<T>(t);
         return nullptr;
     }
-    template <class T>
-    std::vector<Ref<T>> FindAll() const {
+    template <class T> std::vector<Ref<T>> FindAll() const {
         std::vector<Ref<T>> found;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) found.push_back(Ref<T>(t));
@@ -86,8 +85,7 @@ public:
     Ref<Component> Find(std::string_view typeName) const;
 
     // This object first, then its descendants depth first; inactive ones only if asked.
-    template <class T>
-    Ref<T> FindBelow(bool includeInactive = false) const {
+    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
         Ref<T> found;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
             if (!found) found = o.Find<T>();
@@ -95,8 +93,7 @@ public:
         });
         return found;
     }
-    template <class T>
-    std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
+    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
             for (auto& c : o.FindAll<T>()) found.push_back(c);
@@ -105,16 +102,14 @@ public:
         return found;
     }
     // This object first, then its ancestors.
-    template <class T>
-    Ref<T> FindAbove() const {
+    template <class T> Ref<T> FindAbove() const {
         for (const SceneObject* o = this; o; o = o->parent_)
             if (auto found = o->Find<T>()) return found;
         return nullptr;
     }
 
     // Visits this object and its descendants, depth first, while `visit` returns true.
-    template <class Visit>
-    bool VisitSubtree(bool includeInactive, Visit&& visit) const {
+    template <class Visit> bool VisitSubtree(bool includeInactive, Visit&& visit) const {
         if (!includeInactive && !activeInTree_) return true;
         if (!visit(*this)) return false;
         for (const auto& child : children_)

@@ -25,5 +25,4 @@ std::int64_t Time::FrameCount() { return Now().frameCount; }
 double detail::GameTimeNow() { return Now().gameTime; }
 double detail::RealTimeNow() { return Now().realTime; }
 
-
 }  // namespace engine

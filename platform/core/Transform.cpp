@@ -46,14 +46,18 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {
-    if (relativeTo == Space::World) SetPosition(Position() + delta);
-    else SetPosition(Position() + Rotation() * delta);
+    if (relativeTo == Space::World)
+        SetPosition(Position() + delta);
+    else
+        SetPosition(Position() + Rotation() * delta);
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-    else SetRotation(turn * Rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * Rotation());
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -64,7 +64,9 @@ Culture::~Culture() = default;
 
 int Culture::Compare(std::string_view a, std::string_view b) const {
     UErrorCode status = U_ZERO_ERROR;
-    const auto piece = [](std::string_view s) { return icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())); };
+    const auto piece = [](std::string_view s) {
+        return icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size()));
+    };
     const UCollationResult result = impl_->collator->compareUTF8(piece(a), piece(b), status);
     if (U_FAILURE(status)) return a.compare(b);
     return static_cast<int>(result);

@@ -18,7 +18,8 @@ std::unique_ptr<icu::SimpleDateFormat> GeneralFormatter(const Culture& culture) 
     UErrorCode status = U_ZERO_ERROR;
     const auto pattern = icu::UnicodeString::fromUTF8(culture.ShortDatePattern() + " " + culture.LongTimePattern());
     auto format = std::make_unique<icu::SimpleDateFormat>(pattern, culture.Icu().locale, status);
-    auto calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), culture.Icu().locale, status);
+    auto calendar =
+        std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), culture.Icu().locale, status);
     if (U_FAILURE(status)) return nullptr;
     calendar->setGregorianChange(U_DATE_MIN, status);
     format->adoptCalendar(calendar.release());
@@ -34,7 +35,8 @@ UDate ToIcuDate(std::int64_t ticks) {
 
 std::optional<DateTime> FromIcuDate(UDate date) {
     constexpr double minSeconds = -static_cast<double>(DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond);
-    constexpr double maxSeconds = static_cast<double>((DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
+    constexpr double maxSeconds =
+        static_cast<double>((DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
     const double seconds = std::round(date / 1000.0);
     if (!(seconds >= minSeconds && seconds <= maxSeconds)) return std::nullopt;
     return DateTime(static_cast<std::int64_t>(seconds) * TimeSpan::TicksPerSecond + DateTime::UnixEpochTicks);
@@ -63,7 +65,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text, const Culture& cult
     const auto format = GeneralFormatter(culture);
     if (!format) return std::nullopt;
     text = Trimmed(text);
-    const auto input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    const auto input =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
     icu::ParsePosition position(0);
     const UDate date = format->parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;

@@ -37,7 +37,8 @@ template <typename Floating, typename... Format>
 DecimalDigits Convert(Floating value, std::size_t room, Format... format) {
     std::vector<char> buffer(room);
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
-    DecimalDigits out = FromCharsText(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    DecimalDigits out =
+        FromCharsText(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
     out.negative = std::signbit(value);
     return out;
 }
@@ -59,7 +60,9 @@ DecimalDigits DecimalDigits::FromInteger(std::int64_t value) {
     return out;
 }
 
-DecimalDigits DecimalDigits::Shortest(double value) { return Convert(value, RoomFor(0), std::chars_format::scientific); }
+DecimalDigits DecimalDigits::Shortest(double value) {
+    return Convert(value, RoomFor(0), std::chars_format::scientific);
+}
 
 DecimalDigits DecimalDigits::Shortest(float value) { return Convert(value, RoomFor(0), std::chars_format::scientific); }
 

@@ -96,9 +96,12 @@ void ReadCurrencyLayout(const icu::Locale& locale, NumberFormatInfo& info) {
     constexpr int minusAfterSymbol[2][2] = {{5, 8}, {2, 12}};
     info.currencyPositivePattern = PatternFor(positive, positives);
     const AffixLayout negative = parts.negative.isEmpty() ? positive : LayoutOf(parts.negative, u'\u00A4');
-    if (negative.parenthesised) info.currencyNegativePattern = PatternFor(negative, parenthesised);
-    else if (negative.signAfterSymbol) info.currencyNegativePattern = PatternFor(negative, minusAfterSymbol);
-    else info.currencyNegativePattern = PatternFor(negative, minusPrefixed);
+    if (negative.parenthesised)
+        info.currencyNegativePattern = PatternFor(negative, parenthesised);
+    else if (negative.signAfterSymbol)
+        info.currencyNegativePattern = PatternFor(negative, minusAfterSymbol);
+    else
+        info.currencyNegativePattern = PatternFor(negative, minusPrefixed);
     info.currencyDecimalDigits = format->getMaximumFractionDigits();
 }
 
@@ -119,9 +122,12 @@ void ReadGrouping(const icu::Locale& locale, NumberFormatInfo& info) {
     if (U_FAILURE(status) || !format) return;
     const int primary = format->getGroupingSize();
     const int secondary = format->getSecondaryGroupingSize();
-    if (primary <= 0) info.groupSizes = {0};
-    else if (secondary > 0 && secondary != primary) info.groupSizes = {primary, secondary};
-    else info.groupSizes = {primary};
+    if (primary <= 0)
+        info.groupSizes = {0};
+    else if (secondary > 0 && secondary != primary)
+        info.groupSizes = {primary, secondary};
+    else
+        info.groupSizes = {primary};
 }
 
 // Every run of the year field becomes "yyyy", so no date loses its century.
@@ -183,7 +189,8 @@ NumberFormatInfo ReadIcuNumberFormat(const icu::Locale& locale) {
 }
 
 void ReadIcuDatePatterns(const icu::Locale& locale, Culture::Data& data) {
-    const icu::UnicodeString date = WidenYear(PatternOf(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)));
+    const icu::UnicodeString date =
+        WidenYear(PatternOf(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)));
     icu::UnicodeString time = PatternOf(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
     // Narrow and no-break spaces (as before "AM") would make typed-in text fail to parse.
     time.findAndReplace(u"\u202F", u" ").findAndReplace(u"\u00A0", u" ");

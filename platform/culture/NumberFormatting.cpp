@@ -41,10 +41,14 @@ std::optional<Specifier> ParseSpecifier(std::string_view text) {
 int DefaultPrecision(const Specifier& parsed, const NumberFormatInfo& info) {
     if (parsed.precision >= 0) return parsed.precision;
     switch (parsed.letter) {
-        case 'C': return info.currencyDecimalDigits;
-        case 'P': return info.percentDecimalDigits;
-        case 'E': return 6;
-        default: return info.numberDecimalDigits;
+        case 'C':
+            return info.currencyDecimalDigits;
+        case 'P':
+            return info.percentDecimalDigits;
+        case 'E':
+            return 6;
+        default:
+            return info.numberDecimalDigits;
     }
 }
 
@@ -77,7 +81,8 @@ std::string FixedBody(const DecimalDigits& d, int precision, const Separators& s
     for (int i = 0; i < d.scale; ++i) integer.push_back(DigitAt(d, i));
     if (integer.empty()) integer.push_back('0');
     std::string out;
-    const auto cuts = separators.group.empty() ? std::vector<std::size_t>{} : GroupCuts(integer.size(), *separators.sizes);
+    const auto cuts =
+        separators.group.empty() ? std::vector<std::size_t>{} : GroupCuts(integer.size(), *separators.sizes);
     std::size_t from = 0;
     for (const std::size_t cut : cuts) {
         out.append(integer, from, cut - from).append(separators.group);
@@ -93,7 +98,8 @@ void AppendExponent(std::string& out, int exponent, char symbol, int minDigits, 
     out.push_back(symbol);
     out.append(exponent < 0 ? info.negativeSign : info.positiveSign);
     std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
     out.append(digits);
 }
 
@@ -124,12 +130,12 @@ std::string GeneralBody(const DecimalDigits& d, int maxDigits, char symbol, cons
 
 constexpr std::array<std::string_view, 5> NegativeNumberPatterns = {"(#)", "-#", "- #", "#-", "# -"};
 constexpr std::array<std::string_view, 4> PositiveCurrencyPatterns = {"$#", "#$", "$ #", "# $"};
-constexpr std::array<std::string_view, 17> NegativeCurrencyPatterns = {
-    "($#)", "-$#", "$-#", "$#-", "(#$)", "-#$", "#-$", "#$-", "-# $",
-    "-$ #", "# $-", "$ #-", "$ -#", "#- $", "($ #)", "(# $)", "$- #"};
+constexpr std::array<std::string_view, 17> NegativeCurrencyPatterns = {"($#)", "-$#",  "$-#",   "$#-",   "(#$)", "-#$",
+                                                                       "#-$",  "#$-",  "-# $",  "-$ #",  "# $-", "$ #-",
+                                                                       "$ -#", "#- $", "($ #)", "(# $)", "$- #"};
 constexpr std::array<std::string_view, 4> PositivePercentPatterns = {"# %", "#%", "%#", "% #"};
-constexpr std::array<std::string_view, 12> NegativePercentPatterns = {
-    "-# %", "-#%", "-%#", "%-#", "%#-", "#-%", "#%-", "-% #", "# %-", "% #-", "% -#", "#- %"};
+constexpr std::array<std::string_view, 12> NegativePercentPatterns = {"-# %", "-#%",  "-%#",  "%-#",  "%#-",  "#-%",
+                                                                      "#%-",  "-% #", "# %-", "% #-", "% -#", "#- %"};
 
 template <std::size_t N>
 std::string_view PatternAt(const std::array<std::string_view, N>& patterns, int index, std::size_t fallback) {
@@ -137,13 +143,18 @@ std::string_view PatternAt(const std::array<std::string_view, N>& patterns, int 
 }
 
 // '#' is the number, '-' the negative sign, '$' and '%' the symbol.
-std::string Expand(std::string_view pattern, std::string_view body, std::string_view symbol, const NumberFormatInfo& info) {
+std::string Expand(std::string_view pattern, std::string_view body, std::string_view symbol,
+                   const NumberFormatInfo& info) {
     std::string out;
     for (const char c : pattern) {
-        if (c == '#') out.append(body);
-        else if (c == '-') out.append(info.negativeSign);
-        else if (c == '$' || c == '%') out.append(symbol);
-        else out.push_back(c);
+        if (c == '#')
+            out.append(body);
+        else if (c == '-')
+            out.append(info.negativeSign);
+        else if (c == '$' || c == '%')
+            out.append(symbol);
+        else
+            out.push_back(c);
     }
     return out;
 }
@@ -171,9 +182,12 @@ std::string Layout(const DecimalDigits& d, bool negative, const Specifier& parse
                                           : PatternAt(PositivePercentPatterns, info.percentPositivePattern, 0);
             return Expand(pattern, FixedBody(d, precision, grouped), info.percentSymbol, info);
         }
-        case 'F': return sign + FixedBody(d, precision, plain);
-        case 'E': return sign + ScientificBody(d, precision, exponentSymbol, info);
-        default: return sign + GeneralBody(d, generalDigits, exponentSymbol, info);
+        case 'F':
+            return sign + FixedBody(d, precision, plain);
+        case 'E':
+            return sign + ScientificBody(d, precision, exponentSymbol, info);
+        default:
+            return sign + GeneralBody(d, generalDigits, exponentSymbol, info);
     }
 }
 
@@ -200,7 +214,8 @@ std::optional<std::string> FormatIntegral(std::int64_t value, std::uint64_t twos
     const NumberFormatInfo& info = culture.NumberFormat();
     DecimalDigits d = DecimalDigits::FromInteger(value);
     const bool negative = value < 0;
-    if (parsed->letter == 'D') return (negative ? info.negativeSign : "") + PadLeft(d.IsZero() ? "0" : d.digits, parsed->precision);
+    if (parsed->letter == 'D')
+        return (negative ? info.negativeSign : "") + PadLeft(d.IsZero() ? "0" : d.digits, parsed->precision);
     const int precision = DefaultPrecision(*parsed, info);
     int generalDigits = static_cast<int>(d.digits.size());
     if (parsed->letter == 'P' && !d.IsZero()) d.scale += 2;
@@ -225,12 +240,18 @@ std::optional<std::string> FormatFloating(Floating value, std::string_view speci
     DecimalDigits d;
     int generalDigits = 0;
     switch (parsed->letter) {
-        case 'E': d = DecimalDigits::Significant(exact, precision + 1); break;
+        case 'E':
+            d = DecimalDigits::Significant(exact, precision + 1);
+            break;
         case 'P':
             d = DecimalDigits::Fractional(exact, precision + 2);
             if (!d.IsZero()) d.scale += 2;
             break;
-        case 'C': case 'F': case 'N': d = DecimalDigits::Fractional(exact, precision); break;
+        case 'C':
+        case 'F':
+        case 'N':
+            d = DecimalDigits::Fractional(exact, precision);
+            break;
         default:
             if (parsed->letter == 'G' && parsed->precision > 0) {
                 d = DecimalDigits::Significant(exact, parsed->precision);

@@ -135,8 +135,7 @@ bool Overflowed(std::string_view invariant) {
     return order > 0;
 }
 
-template <typename Floating>
-std::optional<Floating> ParseFloating(std::string_view text, const Culture& culture) {
+template <typename Floating> std::optional<Floating> ParseFloating(std::string_view text, const Culture& culture) {
     text = Trimmed(text);
     const NumberFormatInfo& info = culture.NumberFormat();
     if (const auto special = SpecialValue(text, info)) return static_cast<Floating>(*special);
@@ -157,14 +156,15 @@ std::optional<Floating> ParseFloating(std::string_view text, const Culture& cult
 }  // namespace
 
 std::optional<std::int32_t> ParseInt32(std::string_view text, const Culture& culture) {
-    const auto value = ParseInteger(text, culture, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
+    const auto value =
+        ParseInteger(text, culture, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     if (!value) return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
 
 std::optional<std::int64_t> ParseInt64(std::string_view text, const Culture& culture) {
-    return ParseInteger(text, culture, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    return ParseInteger(text, culture, std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max());
 }
 
 std::optional<double> ParseDouble(std::string_view text, const Culture& culture) {

@@ -10,9 +10,9 @@ struct ColliderShape {
     enum class Kind { Box, Sphere };
     Kind kind = Kind::Box;
     Vector3 center;
-    Vector3 halfExtents;                      // boxes: half the size along the box's own axes
+    Vector3 halfExtents;                           // boxes: half the size along the box's own axes
     Quaternion rotation = Quaternion::Identity();  // boxes: the box's axes
-    float radius = 0;                         // spheres
+    float radius = 0;                              // spheres
 
     static ColliderShape Box(Vector3 center, Vector3 halfExtents, Quaternion rotation);
     static ColliderShape Sphere(Vector3 center, float radius);

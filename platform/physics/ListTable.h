@@ -29,8 +29,7 @@ public:
     std::size_t Size() const { return size_; }
     std::size_t Capacity() const { return slots_.size(); }  // what a walk over the table visits
 
-    template <class Visit>
-    void ForEachKey(Visit&& visit) const {
+    template <class Visit> void ForEachKey(Visit&& visit) const {
         for (const Slot& slot : slots_)
             if (slot.list != kEmpty) visit(slot.key);
     }

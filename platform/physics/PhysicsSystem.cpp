@@ -120,8 +120,7 @@ void PhysicsSystem::UnlinkFromOwner(std::size_t slot) {
     if (slots.empty()) slotsOn_.Erase(key);
 }
 
-template <class Visit>
-void PhysicsSystem::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
+template <class Visit> void PhysicsSystem::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
     if (const auto* slots = slotsOn_.Find(OwnerKey(&object)))
         for (const ListTable::Item slot : *slots) visit(slot);
 }
@@ -129,7 +128,8 @@ void PhysicsSystem::ForEachSlotOn(const SceneObject& object, Visit&& visit) cons
 void PhysicsSystem::MarkDynamic(const SceneObject& object, bool dynamic) {
     ForEachSlotOn(object, [&](std::size_t slot) {
         if (entries_[slot].dynamic == dynamic) return;
-        if (dynamic) Mark(slot, &Entry::dynamic, dynamicSlots_);
+        if (dynamic)
+            Mark(slot, &Entry::dynamic, dynamicSlots_);
         else {
             entries_[slot].dynamic = false;
             std::erase(dynamicSlots_, slot);

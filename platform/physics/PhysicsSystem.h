@@ -91,14 +91,14 @@ private:
         std::uint32_t stamp = 0;  // the last query that visited it
         bool trigger = false;
         // Each flag below says the slot is in the list of the same name.
-        bool dynamic = false;     // on a rigid body: brought up to date before every query
-        bool pending = false;     // enabled or reshaped since the last sync
-        bool changed = false;     // placed anew since the last contact update
+        bool dynamic = false;  // on a rigid body: brought up to date before every query
+        bool pending = false;  // enabled or reshaped since the last sync
+        bool changed = false;  // placed anew since the last contact update
         ColliderShape shape;
         Bounds bounds;
         // What the syncs read.
         SpatialGrid::CellRange cells;
-        Pose pose;                // the collider's object first, then its ancestors
+        Pose pose;  // the collider's object first, then its ancestors
     };
     using SlotList = std::vector<std::size_t>;
     using SlotFlag = bool Entry::*;
@@ -112,8 +112,7 @@ private:
     // Only the address: an entry's object may be going away when its collider is removed.
     static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
     void UnlinkFromOwner(std::size_t slot);
-    template <class Visit>
-    void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
+    template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
     bool HasBody(const SceneObject& object) const;
     void IntegrateBodies(float dt);
@@ -123,7 +122,7 @@ private:
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    ListTable slotsOn_;  // the registered colliders of each object that has one, by OwnerKey
+    ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
     std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
     SlotList pendingSlots_;
     SlotList dynamicSlots_;

@@ -12,9 +12,9 @@ class Collider;
 
 struct RayHit {
     Ref<Collider> collider;
-    Ref<SceneObject> sceneObject;  // the collider's scene object
-    Vector3 point;                 // where the ray met the collider's surface
-    Vector3 normal;                // the surface normal there (pointing out of the shape)
+    Ref<SceneObject> sceneObject;                             // the collider's scene object
+    Vector3 point;                                            // where the ray met the collider's surface
+    Vector3 normal;                                           // the surface normal there (pointing out of the shape)
     float distance = std::numeric_limits<float>::infinity();  // from the ray's origin to `point`
 };
 

@@ -47,8 +47,7 @@ std::int64_t SpatialGrid::CellCount(const CellRange& range) {
     return count;
 }
 
-template <class Visit>
-void SpatialGrid::ForEachCell(const CellRange& range, Visit&& visit) {
+template <class Visit> void SpatialGrid::ForEachCell(const CellRange& range, Visit&& visit) {
     if (range.Empty()) return;
     for (std::int32_t x = range.min[0]; x <= range.max[0]; ++x)
         for (std::int32_t y = range.min[1]; y <= range.max[1]; ++y)
@@ -92,7 +91,8 @@ void SpatialGrid::Insert(Item item, const CellRange& range) {
 void SpatialGrid::Erase(Item item, const CellRange& range) {
     if (range.Empty()) return;
     if (CellCount(range) > kMaxCellsPerItem) {
-        if (auto it = std::find(oversized_.begin(), oversized_.end(), item); it != oversized_.end()) oversized_.erase(it);
+        if (auto it = std::find(oversized_.begin(), oversized_.end(), item); it != oversized_.end())
+            oversized_.erase(it);
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) {

@@ -1,9 +1,9 @@
 #pragma once
 // A uniform grid over world space, hashed by cell coordinates: each occupied cell lists the
 // items whose bounds touch it. Cells are centred on the multiples of the cell size, so a
-// unit cube standing on whole coordinates (as level layouts place them) fits in one cell. A ray walks the cells it crosses in order (3D DDA), so a
-// raycast costs about the number of cells crossed, whatever the number of items. Items that
-// would cover too many cells are kept aside and tested by every query.
+// unit cube standing on whole coordinates (as level layouts place them) fits in one cell. A ray walks the cells it
+// crosses in order (3D DDA), so a raycast costs about the number of cells crossed, whatever the number of items. Items
+// that would cover too many cells are kept aside and tested by every query.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -19,12 +19,11 @@ public:
     using Item = std::uint32_t;
 
     // A call-only reference to a callable taking an item, valid while the callable lives.
-    template <class R>
-    class Visitor {
+    template <class R> class Visitor {
     public:
         template <class F>
-            requires(!std::is_same_v<std::remove_cvref_t<F>, Visitor>)
-        Visitor(F&& f)  // NOLINT: converts from any callable, as a function parameter
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Visitor>)
+            Visitor(F&& f)  // NOLINT: converts from any callable, as a function parameter
             : object_(const_cast<void*>(static_cast<const void*>(&f))),
               call_([](void* o, Item item) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(item); }) {}
         R operator()(Item item) const { return call_(object_, item); }
@@ -71,8 +70,7 @@ private:
     bool ClipToOccupied(const Ray& ray, float& enter, float& exit) const;
     void RefreshOccupiedBoundsIfWorthIt() const;
     void RefreshOccupiedBounds() const;
-    template <class Visit>
-    static void ForEachCell(const CellRange& range, Visit&& visit);
+    template <class Visit> static void ForEachCell(const CellRange& range, Visit&& visit);
 
     float cellSize_;
     ListTable cells_;

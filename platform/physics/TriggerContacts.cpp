@@ -17,8 +17,7 @@ const std::vector<std::size_t>& TriggerContacts::Update(const std::vector<Id>& c
     return firstFrameDone_;
 }
 
-template <class Ends>
-void TriggerContacts::CollectContacts(Id collider, Ends&& ends) {
+template <class Ends> void TriggerContacts::CollectContacts(Id collider, Ends&& ends) {
     for (auto it = partners_.lower_bound({collider, 0}); it != partners_.end() && it->first == collider; ++it)
         if (ends(it->second)) parted_.push_back(*it);
 }

@@ -30,8 +30,7 @@ public:
 private:
     void EndPartedContacts(const std::vector<Id>& changed, const std::vector<Pair>& touching);
     // Sets aside the contacts of `collider` whose partner `ends`, to be ended together.
-    template <class Ends>
-    void CollectContacts(Id collider, Ends&& ends);
+    template <class Ends> void CollectContacts(Id collider, Ends&& ends);
     void EndCollected();
 
     std::set<Pair> partners_;  // every contact in both orders, so a collider's contacts are one range

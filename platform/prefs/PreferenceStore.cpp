@@ -9,17 +9,20 @@ namespace engine {
 PreferenceStore::PreferenceStore(std::unique_ptr<PrefsBackend> backend)
     : backend_(std::move(backend)), values_(backend_->Load()) {}
 
-template <typename T>
-const T* PreferenceStore::Find(std::string_view key) const {
+template <typename T> const T* PreferenceStore::Find(std::string_view key) const {
     const auto it = values_.find(key);
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
 void PreferenceStore::Write(std::string_view key, PrefValue value) {
-    if (const auto it = pending_.entries.find(key); it != pending_.entries.end()) it->second = value;
-    else pending_.entries.emplace(std::string(key), value);
-    if (const auto it = values_.find(key); it != values_.end()) it->second = std::move(value);
-    else values_.emplace(std::string(key), std::move(value));
+    if (const auto it = pending_.entries.find(key); it != pending_.entries.end())
+        it->second = value;
+    else
+        pending_.entries.emplace(std::string(key), value);
+    if (const auto it = values_.find(key); it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
@@ -53,8 +56,10 @@ std::optional<PrefKind> PreferenceStore::KindOf(std::string_view key) const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
-    if (const auto it = pending_.entries.find(key); it != pending_.entries.end()) it->second.reset();
-    else pending_.entries.emplace(std::string(key), std::nullopt);
+    if (const auto it = pending_.entries.find(key); it != pending_.entries.end())
+        it->second.reset();
+    else
+        pending_.entries.emplace(std::string(key), std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {

@@ -37,8 +37,7 @@ public:
 
 private:
     void Write(std::string_view key, PrefValue value);
-    template <typename T>
-    const T* Find(std::string_view key) const;
+    template <typename T> const T* Find(std::string_view key) const;
 
     std::unique_ptr<PrefsBackend> backend_;
     PrefEntries values_;

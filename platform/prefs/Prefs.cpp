@@ -30,8 +30,9 @@ std::shared_ptr<PreferenceStore> Prefs::Install(std::shared_ptr<PreferenceStore>
 std::optional<std::filesystem::path> Prefs::OpenDefault(const std::optional<std::filesystem::path>& dataDirOverride) {
     auto path = DefaultPrefsPath(dataDirOverride);
     if (!path) {
-        Log::Error("No data folder for the preferences (no home folder and no data folder given); "
-                   "they last until the program ends");
+        Log::Error(
+            "No data folder for the preferences (no home folder and no data folder given); "
+            "they last until the program ends");
         return std::nullopt;
     }
     OpenFile(*path);

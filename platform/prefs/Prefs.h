@@ -30,7 +30,9 @@ public:
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) {
         return Store().GetInt(key, defaultValue);
     }
-    static float GetFloat(std::string_view key, float defaultValue = 0.0f) { return Store().GetFloat(key, defaultValue); }
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
+        return Store().GetFloat(key, defaultValue);
+    }
     static std::string GetString(std::string_view key, std::string_view defaultValue = "") {
         return Store().GetString(key, defaultValue);
     }

@@ -114,8 +114,10 @@ std::optional<Failure> ReadAll(sqlite3* db, PrefEntries& entries) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         PrefValue value;
-        if (key && ReadValue(select.get(), kind ? kind : "", value)) entries.insert_or_assign(key, std::move(value));
-        else Log::Warning(std::string("Ignoring the unreadable preference \"") + (key ? key : "") + "\"");
+        if (key && ReadValue(select.get(), kind ? kind : "", value))
+            entries.insert_or_assign(key, std::move(value));
+        else
+            Log::Warning(std::string("Ignoring the unreadable preference \"") + (key ? key : "") + "\"");
     }
     return code == SQLITE_DONE ? std::nullopt : std::optional<Failure>(FailureOf(db, code));
 }
@@ -140,7 +142,8 @@ std::optional<Failure> PrepareStatements(SqlitePrefsBackend::Connection& c) {
         {"DELETE FROM prefs WHERE key = ?1", &c.remove},
     };
     for (const auto& [sql, statement] : statements)
-        if (const int code = Prepare(c.db.get(), sql, *statement); code != SQLITE_OK) return FailureOf(c.db.get(), code);
+        if (const int code = Prepare(c.db.get(), sql, *statement); code != SQLITE_OK)
+            return FailureOf(c.db.get(), code);
     return std::nullopt;
 }
 
@@ -174,8 +177,10 @@ Opened TryOpen(const std::filesystem::path& path, SqlitePrefsBackend::Access acc
     if (!opened.failure && writable) opened.failure = ConfigureForWrites(raw);
     if (!opened.failure) {
         const auto unprepared = PrepareStatements(*connection);
-        if (unprepared && writable) opened.failure = unprepared;
-        else if (unprepared) connection->unprepared = unprepared->message;
+        if (unprepared && writable)
+            opened.failure = unprepared;
+        else if (unprepared)
+            connection->unprepared = unprepared->message;
     }
     if (!opened.failure) opened.connection = std::move(connection);
     return opened;
@@ -257,7 +262,8 @@ int BindValue(sqlite3_stmt* upsert, const PrefValue& value) {
     return sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-int WriteChange(const SqlitePrefsBackend::Connection& c, const std::string& key, const std::optional<PrefValue>& value) {
+int WriteChange(const SqlitePrefsBackend::Connection& c, const std::string& key,
+                const std::optional<PrefValue>& value) {
     sqlite3_stmt* statement = value ? c.upsert.get() : c.remove.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (value) BindValue(statement, *value);

@@ -5,8 +5,7 @@
 namespace engine::reflect {
 
 namespace {
-template <class T>
-const TypeInfo& Builtin(const char* fullName) {
+template <class T> const TypeInfo& Builtin(const char* fullName) {
     static const TypeInfo& info = [fullName]() -> const TypeInfo& {
         static TypeInfo type(fullName, TypeKind::Primitive);
         type.SetOps(detail::MakeOps<T>());
@@ -34,8 +33,8 @@ const TypeInfo& RectType() { return Builtin<Rect>("Dropstep.Rect"); }
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    for (auto type : {&BoolType, &Int32Type, &Int64Type, &FloatType, &DoubleType, &CharType, &StringType,
-                      &Vector2Type, &Vector3Type, &Vector4Type, &QuaternionType, &ColorType, &RectType})
+    for (auto type : {&BoolType, &Int32Type, &Int64Type, &FloatType, &DoubleType, &CharType, &StringType, &Vector2Type,
+                      &Vector3Type, &Vector4Type, &QuaternionType, &ColorType, &RectType})
         type();
     return true;
 }();

@@ -11,21 +11,25 @@ namespace {
 
 std::optional<double> AsNumber(const Value& value) {
     switch (value.Kind()) {
-        case ValueKind::Int32: return *value.TryGet<std::int32_t>();
-        case ValueKind::Int64: return static_cast<double>(*value.TryGet<std::int64_t>());
-        case ValueKind::Float: return *value.TryGet<float>();
-        case ValueKind::Double: return *value.TryGet<double>();
-        default: return std::nullopt;
+        case ValueKind::Int32:
+            return *value.TryGet<std::int32_t>();
+        case ValueKind::Int64:
+            return static_cast<double>(*value.TryGet<std::int64_t>());
+        case ValueKind::Float:
+            return *value.TryGet<float>();
+        case ValueKind::Double:
+            return *value.TryGet<double>();
+        default:
+            return std::nullopt;
     }
 }
 
 bool IsNumberTarget(const TypeInfo& t) {
-    return &t == &Int32Type() || &t == &Int64Type() || &t == &FloatType() || &t == &DoubleType() ||
-           &t == &BoolType() || &t == &CharType();
+    return &t == &Int32Type() || &t == &Int64Type() || &t == &FloatType() || &t == &DoubleType() || &t == &BoolType() ||
+           &t == &CharType();
 }
 
-template <class T>
-T Saturate(double v) {
+template <class T> T Saturate(double v) {
     if (std::isnan(v)) return T{};
     if (v <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
     if (v >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();

@@ -28,10 +28,11 @@ namespace engine::reflect {
 
 namespace detail {
 
-template <class C>
-C* Cast(void* instance) {
-    if constexpr (std::is_base_of_v<Object, C>) return static_cast<C*>(static_cast<Object*>(instance));
-    else return static_cast<C*>(instance);
+template <class C> C* Cast(void* instance) {
+    if constexpr (std::is_base_of_v<Object, C>)
+        return static_cast<C*>(static_cast<Object*>(instance));
+    else
+        return static_cast<C*>(instance);
 }
 
 template <class T> struct MemberPointer;
@@ -59,10 +60,7 @@ bool LoadArguments([[maybe_unused]] std::span<const Value> values, [[maybe_unuse
     return (ValueTraits<std::tuple_element_t<I, Args>>::Load(values[I], std::get<I>(args)) && ...);
 }
 
-template <class... A>
-std::vector<const TypeInfo*> ParameterTypes() {
-    return {&TypeOf<std::remove_cvref_t<A>>()...};
-}
+template <class... A> std::vector<const TypeInfo*> ParameterTypes() { return {&TypeOf<std::remove_cvref_t<A>>()...}; }
 template <class Tuple> struct TupleTypes;
 template <class... A> struct TupleTypes<std::tuple<A...>> {
     static std::vector<const TypeInfo*> Get() { return ParameterTypes<A...>(); }
@@ -77,8 +75,7 @@ template <class... A> struct EventTraits<Event<A...>> {
             listener(std::span<const Value>(values, sizeof...(A)));
         });
     }
-    template <class T>
-    static Value ToValue(const T& v) {
+    template <class T> static Value ToValue(const T& v) {
         Value out;
         ValueTraits<std::remove_cvref_t<T>>::Store(v, out);
         return out;
@@ -91,19 +88,16 @@ std::string ArgumentError(const MethodInfo& method, std::size_t given);
 
 // One distinct address per member pointer, so a registered member can be found again from
 // the C++ member it was made of.
-template <auto M>
-const void* MemberKey() {
+template <auto M> const void* MemberKey() {
     static const char tag = 0;
     return &tag;
 }
 
-template <class C>
-class ClassBuilder {
+template <class C> class ClassBuilder {
 public:
     explicit ClassBuilder(TypeInfo& info) : info_(info) {}
 
-    template <auto M>
-    ClassBuilder& Field(std::string name, std::uint8_t flags = kPublic | kPersisted) {
+    template <auto M> ClassBuilder& Field(std::string name, std::uint8_t flags = kPublic | kPersisted) {
         using Member = typename detail::MemberPointer<decltype(M)>::Type;
         FieldInfo field;
         field.name = std::move(name);
@@ -117,13 +111,9 @@ public:
         return *this;
     }
     // A private field stored with scenes and templates (an authored setting).
-    template <auto M>
-    ClassBuilder& Authored(std::string name) {
-        return Field<M>(std::move(name), kPersisted);
-    }
+    template <auto M> ClassBuilder& Authored(std::string name) { return Field<M>(std::move(name), kPersisted); }
 
-    template <auto Getter, auto Setter = nullptr>
-    ClassBuilder& Property(std::string name) {
+    template <auto Getter, auto Setter = nullptr> ClassBuilder& Property(std::string name) {
         PropertyInfo property;
         property.name = std::move(name);
         if constexpr (!std::is_null_pointer_v<decltype(Getter)>) {
@@ -147,13 +137,11 @@ public:
         info_.AddProperty(std::move(property));
         return *this;
     }
-    template <auto Setter>
-    ClassBuilder& WriteOnlyProperty(std::string name) {
+    template <auto Setter> ClassBuilder& WriteOnlyProperty(std::string name) {
         return Property<nullptr, Setter>(std::move(name));
     }
 
-    template <auto M>
-    ClassBuilder& Method(std::string name) {
+    template <auto M> ClassBuilder& Method(std::string name) {
         using Traits = detail::MethodTraits<decltype(M)>;
         using Args = typename Traits::Args;
         using R = typename Traits::Result;
@@ -172,7 +160,8 @@ public:
                 return {};
             } else {
                 Value out;
-                ValueTraits<std::remove_cvref_t<R>>::Store(std::apply([self](auto&... a) { return (self->*M)(a...); }, args), out);
+                ValueTraits<std::remove_cvref_t<R>>::Store(
+                    std::apply([self](auto&... a) { return (self->*M)(a...); }, args), out);
                 return {std::move(out), {}};
             }
         };
@@ -180,8 +169,7 @@ public:
         return *this;
     }
 
-    template <auto M>
-    ClassBuilder& Event(std::string name) {
+    template <auto M> ClassBuilder& Event(std::string name) {
         using E = typename detail::MemberPointer<decltype(M)>::Type;
         EventInfo event;
         event.name = std::move(name);
@@ -198,12 +186,10 @@ private:
     TypeInfo& info_;
 };
 
-template <class C>
-using Describer = void (*)(ClassBuilder<C>& type);
+template <class C> using Describer = void (*)(ClassBuilder<C>& type);
 
 // Builds and registers the TypeInfo of a class derived from engine::Object.
-template <class C, class... Bases>
-const TypeInfo& DefineClass(const char* fullName, Describer<C> describe) {
+template <class C, class... Bases> const TypeInfo& DefineClass(const char* fullName, Describer<C> describe) {
     // Members may name the class itself (a field holding another instance), so a nested
     // request during the description gets the type as described so far.
     static TypeInfo info(fullName, TypeKind::Reference);
@@ -222,8 +208,7 @@ const TypeInfo& DefineClass(const char* fullName, Describer<C> describe) {
 }
 
 // Builds and registers the TypeInfo of a value record.
-template <class R>
-const TypeInfo& DefineRecord(const char* fullName, Describer<R> describe) {
+template <class R> const TypeInfo& DefineRecord(const char* fullName, Describer<R> describe) {
     static TypeInfo info(fullName, TypeKind::Record);
     static bool defined = false;
     if (defined) return info;
@@ -254,11 +239,11 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
 
 // Defines the reflected type of a class, in the class's namespace; the block that follows
 // describes its members through `type`. Bases: the registered base class, then interfaces.
-#define DROPSTEP_REFLECT_CLASS(Class, FullName, ...)                                                  \
-    const ::engine::reflect::TypeInfo& Class::StaticType() {                                          \
+#define DROPSTEP_REFLECT_CLASS(Class, FullName, ...)                                                           \
+    const ::engine::reflect::TypeInfo& Class::StaticType() {                                                   \
         return ::engine::reflect::DefineClass<Class, __VA_ARGS__>(FullName, &Class::DescribeReflectedMembers); \
-    }                                                                                                  \
-    [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (Class::StaticType(), true);              \
+    }                                                                                                          \
+    [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (Class::StaticType(), true);                      \
     void Class::DescribeReflectedMembers([[maybe_unused]] ::engine::reflect::ClassBuilder<Class>& type)
 
 // Declares, next to a record or enum, where its TypeInfo comes from.
@@ -266,19 +251,19 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
 
 // Defines the reflected type of a value record declared with DROPSTEP_DECLARE_TYPE, in the
 // record's namespace; the block that follows describes its fields.
-#define DROPSTEP_REFLECT_RECORD(Record, FullName)                                                    \
-    static void DROPSTEP_DESCRIBER(::engine::reflect::ClassBuilder<Record>& type);                     \
-    const ::engine::reflect::TypeInfo& ReflectType(Record*) {                                          \
-        return ::engine::reflect::DefineRecord<Record>(FullName, &DROPSTEP_DESCRIBER);                 \
-    }                                                                                                  \
+#define DROPSTEP_REFLECT_RECORD(Record, FullName)                                                                \
+    static void DROPSTEP_DESCRIBER(::engine::reflect::ClassBuilder<Record>& type);                               \
+    const ::engine::reflect::TypeInfo& ReflectType(Record*) {                                                    \
+        return ::engine::reflect::DefineRecord<Record>(FullName, &DROPSTEP_DESCRIBER);                           \
+    }                                                                                                            \
     [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (ReflectType(static_cast<Record*>(nullptr)), true); \
     static void DROPSTEP_DESCRIBER([[maybe_unused]] ::engine::reflect::ClassBuilder<Record>& type)
 
 // Defines the reflected type of an enum declared with DROPSTEP_DECLARE_TYPE, in its namespace:
 //     DROPSTEP_REFLECT_ENUM(CubeType, "CubeType", {{"simple", CubeType::simple}, ...});
-#define DROPSTEP_REFLECT_ENUM(Enum, FullName, ...)                                                    \
-    const ::engine::reflect::TypeInfo& ReflectType(Enum*) {                                            \
+#define DROPSTEP_REFLECT_ENUM(Enum, FullName, ...)                                                                   \
+    const ::engine::reflect::TypeInfo& ReflectType(Enum*) {                                                          \
         static const ::engine::reflect::TypeInfo& info = ::engine::reflect::DefineEnum<Enum>(FullName, __VA_ARGS__); \
-        return info;                                                                                   \
-    }                                                                                                  \
+        return info;                                                                                                 \
+    }                                                                                                                \
     [[maybe_unused]] static const bool DROPSTEP_REGISTERED = (ReflectType(static_cast<Enum*>(nullptr)), true)

@@ -1,9 +1,9 @@
 #include "platform/reflect/TypeInfo.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <strings.h>
 
 namespace engine::reflect {
 
@@ -13,8 +13,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-template <class Member>
-const Member* FindByName(const std::vector<const Member*>& members, std::string_view name) {
+template <class Member> const Member* FindByName(const std::vector<const Member*>& members, std::string_view name) {
     for (const Member* m : members)
         if (m->name == name) return m;
     return nullptr;

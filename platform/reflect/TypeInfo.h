@@ -62,7 +62,7 @@ struct PropertyInfo {
     const TypeInfo* type = nullptr;
     // The identity of the getter it was registered from (MemberKey<&C::Getter>()); none when write-only.
     const void* member = nullptr;
-    void (*read)(void* instance, Value& out) = nullptr;         // none: write-only
+    void (*read)(void* instance, Value& out) = nullptr;           // none: write-only
     bool (*write)(void* instance, const Value& value) = nullptr;  // none: read-only
 
     bool CanRead() const { return read != nullptr; }

@@ -46,41 +46,58 @@ std::shared_ptr<Object> Value::LockObject() const {
 
 const TypeInfo* Value::Type() const {
     switch (Kind()) {
-        case ValueKind::None: return nullptr;
-        case ValueKind::Bool: return &BoolType();
-        case ValueKind::Int32: return &Int32Type();
-        case ValueKind::Int64: return &Int64Type();
-        case ValueKind::Float: return &FloatType();
-        case ValueKind::Double: return &DoubleType();
-        case ValueKind::Char: return &CharType();
-        case ValueKind::String: return &StringType();
-        case ValueKind::Vector2: return &Vector2Type();
-        case ValueKind::Vector3: return &Vector3Type();
-        case ValueKind::Vector4: return &Vector4Type();
-        case ValueKind::Quaternion: return &QuaternionType();
-        case ValueKind::Color: return &ColorType();
-        case ValueKind::Rect: return &RectType();
-        case ValueKind::Enum: return std::get<EnumValue>(data_).type;
-        case ValueKind::Record: return std::get<RecordValue>(data_).type;
-        case ValueKind::Object: return &AsObject()->GetType();
+        case ValueKind::None:
+            return nullptr;
+        case ValueKind::Bool:
+            return &BoolType();
+        case ValueKind::Int32:
+            return &Int32Type();
+        case ValueKind::Int64:
+            return &Int64Type();
+        case ValueKind::Float:
+            return &FloatType();
+        case ValueKind::Double:
+            return &DoubleType();
+        case ValueKind::Char:
+            return &CharType();
+        case ValueKind::String:
+            return &StringType();
+        case ValueKind::Vector2:
+            return &Vector2Type();
+        case ValueKind::Vector3:
+            return &Vector3Type();
+        case ValueKind::Vector4:
+            return &Vector4Type();
+        case ValueKind::Quaternion:
+            return &QuaternionType();
+        case ValueKind::Color:
+            return &ColorType();
+        case ValueKind::Rect:
+            return &RectType();
+        case ValueKind::Enum:
+            return std::get<EnumValue>(data_).type;
+        case ValueKind::Record:
+            return std::get<RecordValue>(data_).type;
+        case ValueKind::Object:
+            return &AsObject()->GetType();
     }
     return nullptr;
 }
 
 namespace {
-template <class F>
-bool FloatEquals(F a, F b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+template <class F> bool FloatEquals(F a, F b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 }  // namespace
 
 bool Value::Equals(const Value& other) const {
     const ValueKind kind = Kind();
     if (kind != other.Kind()) return false;
     switch (kind) {
-        case ValueKind::None: return true;
-        case ValueKind::Float: return FloatEquals(std::get<float>(data_), std::get<float>(other.data_));
-        case ValueKind::Double: return FloatEquals(std::get<double>(data_), std::get<double>(other.data_));
+        case ValueKind::None:
+            return true;
+        case ValueKind::Float:
+            return FloatEquals(std::get<float>(data_), std::get<float>(other.data_));
+        case ValueKind::Double:
+            return FloatEquals(std::get<double>(data_), std::get<double>(other.data_));
         case ValueKind::Enum: {
             const auto& a = std::get<EnumValue>(data_);
             const auto& b = std::get<EnumValue>(other.data_);
@@ -94,13 +111,16 @@ bool Value::Equals(const Value& other) const {
             const auto equals = a.type->Ops().equals;
             return equals && equals(a.data.get(), b.data.get());
         }
-        case ValueKind::Object: return AsObject()->Equals(*other.AsObject());
+        case ValueKind::Object:
+            return AsObject()->Equals(*other.AsObject());
         default:
             return std::visit(
                 [&other](const auto& a) {
                     using T = std::decay_t<decltype(a)>;
-                    if constexpr (std::equality_comparable<T>) return a == std::get<T>(other.data_);
-                    else return false;
+                    if constexpr (std::equality_comparable<T>)
+                        return a == std::get<T>(other.data_);
+                    else
+                        return false;
                 },
                 data_);
     }

@@ -46,9 +46,23 @@ private:
 };
 
 enum class ValueKind : std::uint8_t {
-    None, Bool, Int32, Int64, Float, Double, Char, String,
-    Vector2, Vector3, Vector4, Quaternion, Color, Rect,
-    Enum, Record, Object
+    None,
+    Bool,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    Char,
+    String,
+    Vector2,
+    Vector3,
+    Vector4,
+    Quaternion,
+    Color,
+    Rect,
+    Enum,
+    Record,
+    Object
 };
 
 class Value {
@@ -90,10 +104,11 @@ public:
 
     // Stores a value of this alternative, reusing the current storage when it already
     // holds one (so an unchanged text is assigned without allocating).
-    template <class T>
-    void Assign(const T& v) {
-        if (auto* current = std::get_if<T>(&data_)) *current = v;
-        else data_.template emplace<T>(v);
+    template <class T> void Assign(const T& v) {
+        if (auto* current = std::get_if<T>(&data_))
+            *current = v;
+        else
+            data_.template emplace<T>(v);
     }
     void Reset() { data_.template emplace<std::monostate>(); }
 
@@ -108,8 +123,8 @@ public:
     std::string ToString() const;
 
 private:
-    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, char, std::string,
-                 Vector2, Vector3, Vector4, Quaternion, Color, Rect, EnumValue, RecordValue, ObjectValue>
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, char, std::string, Vector2, Vector3,
+                 Vector4, Quaternion, Color, Rect, EnumValue, RecordValue, ObjectValue>
         data_;
 };
 

@@ -47,56 +47,74 @@ template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
 
 template <class T>
-concept HasStaticType = requires { { T::StaticType() } -> std::convertible_to<const TypeInfo&>; };
+concept HasStaticType = requires {
+    { T::StaticType() } -> std::convertible_to<const TypeInfo&>;
+};
 
-template <class T>
-const TypeInfo& ListTypeOf();
+template <class T> const TypeInfo& ListTypeOf();
 
 // Whether values compare by content; a list does when its elements do (the standard
 // library declares == on every vector, whether or not the elements have one).
 template <class T> struct ComparesByContent : std::bool_constant<std::equality_comparable<T>> {};
 template <class T> struct ComparesByContent<std::vector<T>> : ComparesByContent<T> {};
 
-template <class T>
-ValueOps MakeOps() {
+template <class T> ValueOps MakeOps() {
     ValueOps ops;
     ops.toValue = [](const void* p, Value& out) { ValueTraits<T>::Store(*static_cast<const T*>(p), out); };
     ops.fromValue = [](void* p, const Value& v) { return ValueTraits<T>::Load(v, *static_cast<T*>(p)); };
     if constexpr (ComparesByContent<T>::value)
-        ops.equals = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        ops.equals = [](const void* a, const void* b) {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
     return ops;
 }
 }  // namespace detail
 
-template <class T>
-const TypeInfo& TypeOf() {
+template <class T> const TypeInfo& TypeOf() {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return BoolType();
-    else if constexpr (std::is_same_v<U, std::int32_t>) return Int32Type();
-    else if constexpr (std::is_same_v<U, std::int64_t>) return Int64Type();
-    else if constexpr (std::is_same_v<U, float>) return FloatType();
-    else if constexpr (std::is_same_v<U, double>) return DoubleType();
-    else if constexpr (std::is_same_v<U, char>) return CharType();
-    else if constexpr (std::is_same_v<U, std::string>) return StringType();
-    else if constexpr (std::is_same_v<U, Vector2>) return Vector2Type();
-    else if constexpr (std::is_same_v<U, Vector3>) return Vector3Type();
-    else if constexpr (std::is_same_v<U, Vector4>) return Vector4Type();
-    else if constexpr (std::is_same_v<U, Quaternion>) return QuaternionType();
-    else if constexpr (std::is_same_v<U, Color>) return ColorType();
-    else if constexpr (std::is_same_v<U, Rect>) return RectType();
-    else if constexpr (detail::IsSharedPtr<U>::value) return TypeOf<typename detail::IsSharedPtr<U>::Element>();
-    else if constexpr (detail::IsRef<U>::value) return TypeOf<typename detail::IsRef<U>::Element>();
-    else if constexpr (detail::IsVector<U>::value) return detail::ListTypeOf<typename detail::IsVector<U>::Element>();
-    else if constexpr (detail::HasStaticType<U>) return U::StaticType();
-    else return ReflectType(static_cast<U*>(nullptr));
+    if constexpr (std::is_same_v<U, bool>)
+        return BoolType();
+    else if constexpr (std::is_same_v<U, std::int32_t>)
+        return Int32Type();
+    else if constexpr (std::is_same_v<U, std::int64_t>)
+        return Int64Type();
+    else if constexpr (std::is_same_v<U, float>)
+        return FloatType();
+    else if constexpr (std::is_same_v<U, double>)
+        return DoubleType();
+    else if constexpr (std::is_same_v<U, char>)
+        return CharType();
+    else if constexpr (std::is_same_v<U, std::string>)
+        return StringType();
+    else if constexpr (std::is_same_v<U, Vector2>)
+        return Vector2Type();
+    else if constexpr (std::is_same_v<U, Vector3>)
+        return Vector3Type();
+    else if constexpr (std::is_same_v<U, Vector4>)
+        return Vector4Type();
+    else if constexpr (std::is_same_v<U, Quaternion>)
+        return QuaternionType();
+    else if constexpr (std::is_same_v<U, Color>)
+        return ColorType();
+    else if constexpr (std::is_same_v<U, Rect>)
+        return RectType();
+    else if constexpr (detail::IsSharedPtr<U>::value)
+        return TypeOf<typename detail::IsSharedPtr<U>::Element>();
+    else if constexpr (detail::IsRef<U>::value)
+        return TypeOf<typename detail::IsRef<U>::Element>();
+    else if constexpr (detail::IsVector<U>::value)
+        return detail::ListTypeOf<typename detail::IsVector<U>::Element>();
+    else if constexpr (detail::HasStaticType<U>)
+        return U::StaticType();
+    else
+        return ReflectType(static_cast<U*>(nullptr));
 }
 
 // Primitives and math values travel as themselves.
 template <class T>
-    requires(std::is_arithmetic_v<T> || std::is_same_v<T, Vector2> ||
-             std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> ||
-             std::is_same_v<T, Color> || std::is_same_v<T, Rect>)
-struct ValueTraits<T> {
+requires(std::is_arithmetic_v<T> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+         std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color> ||
+         std::is_same_v<T, Rect>) struct ValueTraits<T> {
     static void Store(const T& v, Value& out) { out.Assign(v); }
     static bool Load(const Value& value, T& v) {
         if (const T* held = value.TryGet<T>()) {
@@ -108,8 +126,7 @@ struct ValueTraits<T> {
 };
 
 // Text may be none in a dynamic value; stored into a text member, none becomes the empty text.
-template <>
-struct ValueTraits<std::string> {
+template <> struct ValueTraits<std::string> {
     static void Store(const std::string& v, Value& out) { out.Assign(v); }
     static bool Load(const Value& value, std::string& v) {
         if (const auto* held = value.TryGet<std::string>()) {
@@ -123,7 +140,7 @@ struct ValueTraits<std::string> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct ValueTraits<T> {
     static void Store(const T& v, Value& out) { out.Assign(EnumValue{&TypeOf<T>(), static_cast<std::int64_t>(v)}); }
     static bool Load(const Value& value, T& v) {
@@ -136,11 +153,12 @@ struct ValueTraits<T> {
 };
 
 // Plain objects travel as shared references.
-template <class T>
-struct ValueTraits<std::shared_ptr<T>> {
+template <class T> struct ValueTraits<std::shared_ptr<T>> {
     static void Store(const std::shared_ptr<T>& v, Value& out) {
-        if (v) out = Value(std::static_pointer_cast<Object>(std::const_pointer_cast<std::remove_const_t<T>>(v)));
-        else out.Reset();
+        if (v)
+            out = Value(std::static_pointer_cast<Object>(std::const_pointer_cast<std::remove_const_t<T>>(v)));
+        else
+            out.Reset();
     }
     static bool Load(const Value& value, std::shared_ptr<T>& v) {
         if (value.IsNone()) {
@@ -155,11 +173,12 @@ struct ValueTraits<std::shared_ptr<T>> {
 };
 
 // Engine objects travel as weak references.
-template <class T>
-struct ValueTraits<Ref<T>> {
+template <class T> struct ValueTraits<Ref<T>> {
     static void Store(const Ref<T>& v, Value& out) {
-        if (auto locked = v.lock()) out = Value(std::static_pointer_cast<Object>(locked));
-        else out.Reset();
+        if (auto locked = v.lock())
+            out = Value(std::static_pointer_cast<Object>(locked));
+        else
+            out.Reset();
     }
     static bool Load(const Value& value, Ref<T>& v) {
         if (value.IsNone()) {
@@ -175,11 +194,10 @@ struct ValueTraits<Ref<T>> {
 
 // Records and lists travel boxed.
 template <class T>
-    requires(std::is_class_v<T> && !std::is_base_of_v<Object, T> && !std::is_same_v<T, std::string> &&
-             !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
-             !std::is_same_v<T, Quaternion> && !std::is_same_v<T, Color> && !std::is_same_v<T, Rect> &&
-             !detail::IsSharedPtr<T>::value && !detail::IsRef<T>::value)
-struct ValueTraits<T> {
+requires(std::is_class_v<T> && !std::is_base_of_v<Object, T> && !std::is_same_v<T, std::string> &&
+         !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
+         !std::is_same_v<T, Quaternion> && !std::is_same_v<T, Color> && !std::is_same_v<T, Rect> &&
+         !detail::IsSharedPtr<T>::value && !detail::IsRef<T>::value) struct ValueTraits<T> {
     static void Store(const T& v, Value& out) { out = Value(RecordValue{&TypeOf<T>(), std::make_shared<const T>(v)}); }
     static bool Load(const Value& value, T& v) {
         if (const auto* held = value.TryGet<RecordValue>(); held && held->type == &TypeOf<T>()) {
@@ -191,9 +209,8 @@ struct ValueTraits<T> {
 };
 
 namespace detail {
-template <class T>
-const TypeInfo& ListTypeOf() {
-    static const TypeInfo& type = [] () -> const TypeInfo& {
+template <class T> const TypeInfo& ListTypeOf() {
+    static const TypeInfo& type = []() -> const TypeInfo& {
         static TypeInfo info("list<" + TypeOf<T>().FullName() + ">", TypeKind::List);
         info.SetOps(MakeOps<std::vector<T>>());
         ListOps list;

@@ -31,10 +31,13 @@ bool AnimationController::IsTriggerSet(std::string_view name) const {
 
 void AnimationController::AddState(AnimationState state) { states_.push_back(std::move(state)); }
 
-void AnimationController::AddTransition(AnimationTransition transition) { transitions_.push_back(std::move(transition)); }
+void AnimationController::AddTransition(AnimationTransition transition) {
+    transitions_.push_back(std::move(transition));
+}
 
 const AnimationState* AnimationController::FindState(std::string_view name) const {
-    const auto it = std::find_if(states_.begin(), states_.end(), [&](const AnimationState& s) { return s.name == name; });
+    const auto it =
+        std::find_if(states_.begin(), states_.end(), [&](const AnimationState& s) { return s.name == name; });
     return it == states_.end() ? nullptr : &*it;
 }
 

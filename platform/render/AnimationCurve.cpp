@@ -33,8 +33,8 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
 float EvaluateSorted(const std::vector<Keyframe>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     return Hermite(*std::prev(next), *next, time);
 }
 

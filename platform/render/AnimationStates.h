@@ -20,7 +20,7 @@ struct AnimationState {
 DROPSTEP_DECLARE_TYPE(AnimationState);
 
 struct AnimationTransition {
-    std::string from;     // empty: from any state
+    std::string from;  // empty: from any state
     std::string to;
     std::string trigger;  // consumed when the transition is taken
     friend bool operator==(const AnimationTransition&, const AnimationTransition&) = default;

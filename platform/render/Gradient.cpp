@@ -12,10 +12,13 @@ DROPSTEP_REFLECT_RECORD(GradientAlphaKey, "Dropstep.GradientAlphaKey") {
     type.Field<&GradientAlphaKey::alpha>("alpha").Field<&GradientAlphaKey::time>("time");
 }
 
-DROPSTEP_REFLECT_ENUM(GradientMode, "Dropstep.GradientMode", {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+DROPSTEP_REFLECT_ENUM(GradientMode, "Dropstep.GradientMode",
+                      {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
 
 DROPSTEP_REFLECT_RECORD(Gradient, "Dropstep.Gradient") {
-    type.Field<&Gradient::colorKeys>("colorKeys").Field<&Gradient::alphaKeys>("alphaKeys").Field<&Gradient::mode>("mode");
+    type.Field<&Gradient::colorKeys>("colorKeys")
+        .Field<&Gradient::alphaKeys>("alphaKeys")
+        .Field<&Gradient::mode>("mode");
 }
 
 namespace {
@@ -57,10 +60,12 @@ Gradient Gradient::Through(const std::vector<Color>& colors) {
 }
 
 Color Gradient::Evaluate(float t) const {
-    Color color = Sample(colorKeys, t, mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
-                         [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
-    color.a = Sample(alphaKeys, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
-                     [](float a, float b, float f) { return a + (b - a) * f; });
+    Color color = Sample(
+        colorKeys, t, mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
+        [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
+    color.a = Sample(
+        alphaKeys, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
+        [](float a, float b, float f) { return a + (b - a) * f; });
     return color;
 }
 

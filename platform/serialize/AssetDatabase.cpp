@@ -19,9 +19,7 @@ constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kAssetSuffix = ".asset.json";
 
 // One key per file however the path is spelled ("a/./b" and "a/b").
-std::string KeyOf(std::string_view path) {
-    return std::filesystem::path(path).lexically_normal().generic_string();
-}
+std::string KeyOf(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
 
 }  // namespace
 
@@ -91,8 +89,7 @@ std::shared_ptr<EngineObject> AssetDatabase::ReadTemplate(const std::string& key
     auto objectTemplate = std::make_shared<ObjectTemplate>();
     Keep(key, objectTemplate);
     try {
-        objectTemplate->SetPlan(
-            serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, this));
+        objectTemplate->SetPlan(serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, this));
     } catch (...) {
         Forget(key);
         throw;

@@ -49,10 +49,7 @@ public:
     // FormatError naming the file, the JSON pointer and what was expected.
     Ref<EngineObject> Load(std::string_view path);
     Ref<ObjectTemplate> LoadTemplate(std::string_view path);
-    template <class T>
-    Ref<T> LoadAs(std::string_view path) {
-        return Load(path).template As<T>();
-    }
+    template <class T> Ref<T> LoadAs(std::string_view path) { return Load(path).template As<T>(); }
 
     // The path an asset was loaded from; none for an object that is not one of them.
     std::optional<std::string> PathOf(const Object& asset) const;

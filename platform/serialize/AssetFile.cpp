@@ -31,8 +31,9 @@ const reflect::TypeInfo& AssetTypeOf(const Json& document, std::string_view sour
                          "the unknown member " + Json(key).dump());
     }
     const auto name = document.find("type");
-    const std::string expected = "the name of a registered asset type (an engine object that is not a scene object, "
-                                 "a component or a template)";
+    const std::string expected =
+        "the name of a registered asset type (an engine object that is not a scene object, "
+        "a component or a template)";
     if (name == document.end())
         ThrowFormatError(source, "", "the member \"type\" (" + expected + ")", "an object without it");
     const reflect::TypeInfo* type =
@@ -46,8 +47,8 @@ void FillAsset(EngineObject& asset, const Json& document, std::string_view sourc
     JsonPath path;
     const auto segment = path.Push("fields");
     const NodeDecoder decoder(DecodeScope{source, true, nullptr, &assets});
-    const auto members = fields == document.end() ? std::vector<NodeMember>()
-                                                  : decoder.DecodeMembers(*fields, asset.GetType(), path);
+    const auto members =
+        fields == document.end() ? std::vector<NodeMember>() : decoder.DecodeMembers(*fields, asset.GetType(), path);
     std::vector<std::shared_ptr<Object>> loaded;
     Object& object = asset;
     NodeApplier(std::span<const std::shared_ptr<Object>>(), loaded).ApplyMembers(members, &object);

@@ -66,8 +66,10 @@ BuiltHierarchy BuildHierarchy(const Hierarchy& plan) {
     objects.reserve(plan.objects.size());
     for (const ObjectPlan& o : plan.objects) {
         auto object = MakeObject(o);
-        if (o.parent) objects[*o.parent]->AttachChild(object, objects[*o.parent]->ChildCount());
-        else built.roots.push_back(object);
+        if (o.parent)
+            objects[*o.parent]->AttachChild(object, objects[*o.parent]->ChildCount());
+        else
+            built.roots.push_back(object);
         objects.push_back(object.get());
         built.slots[o.slot] = std::move(object);
     }
@@ -88,8 +90,6 @@ FileIds IdsOf(const Hierarchy& plan, const BuiltHierarchy& built) {
     return ids;
 }
 
-std::vector<Ref<SceneObject>> RootRefs(const BuiltHierarchy& built) {
-    return {built.roots.begin(), built.roots.end()};
-}
+std::vector<Ref<SceneObject>> RootRefs(const BuiltHierarchy& built) { return {built.roots.begin(), built.roots.end()}; }
 
 }  // namespace engine::serialize

@@ -73,8 +73,7 @@ private:
         CheckMembers(entry, allowed);
     }
 
-    template <class T>
-    T ReadScalar(const Json& entry, std::string_view key, T fallback) {
+    template <class T> T ReadScalar(const Json& entry, std::string_view key, T fallback) {
         const auto it = entry.find(key);
         if (it == entry.end()) return fallback;
         const auto segment = path_.Push(key);
@@ -167,8 +166,8 @@ private:
     }
 
     void CheckSingleRoot() {
-        const auto roots = std::count_if(plan_.objects.begin(), plan_.objects.end(),
-                                         [](const ObjectPlan& o) { return !o.parent; });
+        const auto roots =
+            std::count_if(plan_.objects.begin(), plan_.objects.end(), [](const ObjectPlan& o) { return !o.parent; });
         if (roots != 1)
             FailText("exactly one root object (parent null) in a template", std::to_string(roots) + " roots");
     }

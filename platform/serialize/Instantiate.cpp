@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 
 void Place(const std::shared_ptr<SceneObject>& root, const InstancePlacement& placement, Engine& engine) {
-    if (SceneObject* parent = placement.parent.get()) parent->AttachChild(root, parent->ChildCount());
-    else engine.Scenes().ActiveScene().AddRoot(root);
+    if (SceneObject* parent = placement.parent.get())
+        parent->AttachChild(root, parent->ChildCount());
+    else
+        engine.Scenes().ActiveScene().AddRoot(root);
     if (placement.position) root->Transform().SetPosition(*placement.position);
     if (placement.rotation) root->Transform().SetRotation(*placement.rotation);
     root->RefreshActiveInTree();

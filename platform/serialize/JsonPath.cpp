@@ -7,9 +7,12 @@ JsonPath::Segment JsonPath::Push(std::string_view member) {
     text_ += '/';
     // Pointer escapes: "~" as "~0", "/" as "~1".
     for (const char c : member) {
-        if (c == '~') text_ += "~0";
-        else if (c == '/') text_ += "~1";
-        else text_ += c;
+        if (c == '~')
+            text_ += "~0";
+        else if (c == '/')
+            text_ += "~1";
+        else
+            text_ += c;
     }
     return Segment(*this, size);
 }

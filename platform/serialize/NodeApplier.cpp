@@ -22,12 +22,22 @@ void SendAfterLoad(const std::vector<std::shared_ptr<Object>>& objects) {
 
 void NodeApplier::Apply(const Node& node, void* address, const reflect::ValueOps& ops) {
     switch (node.kind) {
-        case Node::Kind::None: Store(ops, address, reflect::Value()); return;
+        case Node::Kind::None:
+            Store(ops, address, reflect::Value());
+            return;
         case Node::Kind::Value:
-        case Node::Kind::FixedRef: Store(ops, address, node.value); return;
-        case Node::Kind::Record: ApplyMembers(node.members, address); return;
-        case Node::Kind::List: ApplyList(node, address); return;
-        case Node::Kind::LocalRef: Store(ops, address, reflect::Value(slots_[node.slot])); return;
+        case Node::Kind::FixedRef:
+            Store(ops, address, node.value);
+            return;
+        case Node::Kind::Record:
+            ApplyMembers(node.members, address);
+            return;
+        case Node::Kind::List:
+            ApplyList(node, address);
+            return;
+        case Node::Kind::LocalRef:
+            Store(ops, address, reflect::Value(slots_[node.slot]));
+            return;
         case Node::Kind::Object: {
             const std::shared_ptr<Object> object = node.type->Create();
             ApplyMembers(node.members, object.get());
@@ -39,8 +49,7 @@ void NodeApplier::Apply(const Node& node, void* address, const reflect::ValueOps
 }
 
 void NodeApplier::ApplyMembers(const std::vector<NodeMember>& members, void* instance) {
-    for (const NodeMember& member : members)
-        Apply(member.node, member.field->address(instance), member.field->ops);
+    for (const NodeMember& member : members) Apply(member.node, member.field->address(instance), member.field->ops);
 }
 
 void NodeApplier::ApplyList(const Node& node, void* address) {

@@ -28,8 +28,10 @@ Node NodeCapture::Capture(const void* address, const reflect::TypeInfo& type, co
             node.kind = Node::Kind::Record;
             node.members = CaptureMembers(address, type);
             return node;
-        case reflect::TypeKind::List: return CaptureList(address, type);
-        case reflect::TypeKind::Reference: break;
+        case reflect::TypeKind::List:
+            return CaptureList(address, type);
+        case reflect::TypeKind::Reference:
+            break;
     }
     reflect::Value held;
     ops.toValue(address, held);

@@ -50,8 +50,10 @@ Node NodeDecoder::Decode(const Json& json, const reflect::TypeInfo& type, JsonPa
             node.value = std::move(*value);
             return node;
         }
-        case reflect::TypeKind::Record: return DecodeRecord(json, type, path);
-        case reflect::TypeKind::List: return DecodeList(json, type, path);
+        case reflect::TypeKind::Record:
+            return DecodeRecord(json, type, path);
+        case reflect::TypeKind::List:
+            return DecodeList(json, type, path);
         case reflect::TypeKind::Reference:
             return type.IsEngineObjectType() ? DecodeReference(json, type, path) : DecodePlainObject(json, type, path);
     }

@@ -8,18 +8,24 @@ namespace engine::serialize {
 
 Json NodeEncoder::Encode(const Node& node, const reflect::TypeInfo& declared, JsonPath& path) const {
     switch (node.kind) {
-        case Node::Kind::None: return nullptr;
-        case Node::Kind::Value: return ScalarToJson(node.value);
-        case Node::Kind::Record: return EncodeMembers(node.members, path);
-        case Node::Kind::List: return EncodeList(node, path);
+        case Node::Kind::None:
+            return nullptr;
+        case Node::Kind::Value:
+            return ScalarToJson(node.value);
+        case Node::Kind::Record:
+            return EncodeMembers(node.members, path);
+        case Node::Kind::List:
+            return EncodeList(node, path);
         case Node::Kind::Object: {
             Json object = Json::object();
             if (node.type != &declared) object["$type"] = node.type->FullName();
             object.update(EncodeMembers(node.members, path));
             return object;
         }
-        case Node::Kind::LocalRef: return Json{{"$ref", scope_.slotIds[node.slot]}};
-        case Node::Kind::FixedRef: return EncodeFixed(node, path);
+        case Node::Kind::LocalRef:
+            return Json{{"$ref", scope_.slotIds[node.slot]}};
+        case Node::Kind::FixedRef:
+            return EncodeFixed(node, path);
     }
     return nullptr;
 }

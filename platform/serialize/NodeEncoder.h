@@ -19,9 +19,9 @@ class AssetDatabase;
 namespace engine::serialize {
 
 struct EncodeScope {
-    std::string_view source;                  // the file being written, for warnings
-    std::span<const std::int64_t> slotIds;    // the file id of each slot
-    const AssetDatabase* assets = nullptr;    // names assets by their path
+    std::string_view source;                // the file being written, for warnings
+    std::span<const std::int64_t> slotIds;  // the file id of each slot
+    const AssetDatabase* assets = nullptr;  // names assets by their path
 };
 
 class NodeEncoder {

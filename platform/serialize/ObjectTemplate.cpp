@@ -15,8 +15,8 @@ DROPSTEP_REFLECT_CLASS(ObjectTemplate, "Dropstep.ObjectTemplate", EngineObject) 
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text, std::string_view source) {
     const serialize::Json document = serialize::ParseJson(text, source);
-    return std::make_shared<ObjectTemplate>(serialize::ReadHierarchy(
-        document, source, serialize::HierarchyFile::Template, AssetDatabase::TryCurrent()));
+    return std::make_shared<ObjectTemplate>(
+        serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, AssetDatabase::TryCurrent()));
 }
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromObject(const SceneObject& root) {

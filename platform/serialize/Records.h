@@ -24,22 +24,23 @@ namespace engine::serialize {
 std::string ToJson(const void* instance, const reflect::TypeInfo& type);
 void FromJson(std::string_view text, void* instance, const reflect::TypeInfo& type, std::string_view source = {});
 
-template <class T>
-std::string ToJson(const T& value) {
-    if constexpr (std::is_base_of_v<Object, T>) return ToJson(static_cast<const Object*>(&value), value.GetType());
-    else return ToJson(static_cast<const void*>(&value), reflect::TypeOf<T>());
+template <class T> std::string ToJson(const T& value) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        return ToJson(static_cast<const Object*>(&value), value.GetType());
+    else
+        return ToJson(static_cast<const void*>(&value), reflect::TypeOf<T>());
 }
 
-template <class T>
-void FromJson(std::string_view text, T& target, std::string_view source = {}) {
-    if constexpr (std::is_base_of_v<Object, T>) FromJson(text, static_cast<Object*>(&target), target.GetType(), source);
-    else FromJson(text, static_cast<void*>(&target), reflect::TypeOf<T>(), source);
+template <class T> void FromJson(std::string_view text, T& target, std::string_view source = {}) {
+    if constexpr (std::is_base_of_v<Object, T>)
+        FromJson(text, static_cast<Object*>(&target), target.GetType(), source);
+    else
+        FromJson(text, static_cast<void*>(&target), reflect::TypeOf<T>(), source);
 }
 
 // A new record read from `text`.
 template <class T>
-    requires(!std::is_base_of_v<Object, T>)
-T FromJson(std::string_view text, std::string_view source = {}) {
+requires(!std::is_base_of_v<Object, T>) T FromJson(std::string_view text, std::string_view source = {}) {
     T value{};
     FromJson(text, value, source);
     return value;

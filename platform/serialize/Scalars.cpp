@@ -25,8 +25,7 @@ std::optional<double> NumberOf(const Json& json) {
     return std::nullopt;
 }
 
-template <class Int>
-std::optional<Int> WholeNumberOf(const Json& json) {
+template <class Int> std::optional<Int> WholeNumberOf(const Json& json) {
     if (json.is_number_unsigned()) {
         const auto v = json.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
@@ -48,8 +47,7 @@ std::optional<Int> WholeNumberOf(const Json& json) {
     return std::nullopt;
 }
 
-template <std::size_t N>
-std::optional<std::array<float, N>> FloatsOf(const Json& json) {
+template <std::size_t N> std::optional<std::array<float, N>> FloatsOf(const Json& json) {
     if (!json.is_array() || json.size() != N) return std::nullopt;
     std::array<float, N> parts{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -60,8 +58,7 @@ std::optional<std::array<float, N>> FloatsOf(const Json& json) {
     return parts;
 }
 
-template <std::size_t N, class Make>
-std::optional<reflect::Value> MathValueOf(const Json& json, Make make) {
+template <std::size_t N, class Make> std::optional<reflect::Value> MathValueOf(const Json& json, Make make) {
     const auto parts = FloatsOf<N>(json);
     if (!parts) return std::nullopt;
     return reflect::Value(make(*parts));
@@ -89,15 +86,13 @@ std::optional<reflect::Value> CharFromJson(const Json& json) {
     return reflect::Value(json.get_ref<const std::string&>()[0]);
 }
 
-template <class Int>
-std::optional<reflect::Value> IntegerFromJson(const Json& json) {
+template <class Int> std::optional<reflect::Value> IntegerFromJson(const Json& json) {
     const auto number = WholeNumberOf<Int>(json);
     if (!number) return std::nullopt;
     return reflect::Value(*number);
 }
 
-template <class Float>
-std::optional<reflect::Value> FloatFromJson(const Json& json) {
+template <class Float> std::optional<reflect::Value> FloatFromJson(const Json& json) {
     const auto number = NumberOf(json);
     if (!number) return std::nullopt;
     return reflect::Value(static_cast<Float>(*number));
@@ -150,16 +145,14 @@ std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::Ty
     if (&type == &reflect::CharType()) return CharFromJson(json);
     if (&type == &reflect::StringType()) return TextFromJson(json);
     if (&type == &reflect::Vector2Type()) return MathValueOf<2>(json, [](auto p) { return Vector2{p[0], p[1]}; });
-    if (&type == &reflect::Vector3Type())
-        return MathValueOf<3>(json, [](auto p) { return Vector3{p[0], p[1], p[2]}; });
+    if (&type == &reflect::Vector3Type()) return MathValueOf<3>(json, [](auto p) { return Vector3{p[0], p[1], p[2]}; });
     if (&type == &reflect::Vector4Type())
         return MathValueOf<4>(json, [](auto p) { return Vector4{p[0], p[1], p[2], p[3]}; });
     if (&type == &reflect::QuaternionType())
         return MathValueOf<4>(json, [](auto p) { return Quaternion{p[0], p[1], p[2], p[3]}; });
     if (&type == &reflect::ColorType())
         return MathValueOf<4>(json, [](auto p) { return Color{p[0], p[1], p[2], p[3]}; });
-    if (&type == &reflect::RectType())
-        return MathValueOf<4>(json, [](auto p) { return Rect{p[0], p[1], p[2], p[3]}; });
+    if (&type == &reflect::RectType()) return MathValueOf<4>(json, [](auto p) { return Rect{p[0], p[1], p[2], p[3]}; });
     return std::nullopt;
 }
 
@@ -184,13 +177,20 @@ std::string ScalarExpectation(const reflect::TypeInfo& type) {
 
 Json ScalarToJson(const reflect::Value& value) {
     switch (value.Kind()) {
-        case reflect::ValueKind::Bool: return *value.TryGet<bool>();
-        case reflect::ValueKind::Int32: return *value.TryGet<std::int32_t>();
-        case reflect::ValueKind::Int64: return *value.TryGet<std::int64_t>();
-        case reflect::ValueKind::Float: return FloatJson(*value.TryGet<float>());
-        case reflect::ValueKind::Double: return DoubleJson(*value.TryGet<double>());
-        case reflect::ValueKind::Char: return std::string(1, *value.TryGet<char>());
-        case reflect::ValueKind::String: return *value.AsString();
+        case reflect::ValueKind::Bool:
+            return *value.TryGet<bool>();
+        case reflect::ValueKind::Int32:
+            return *value.TryGet<std::int32_t>();
+        case reflect::ValueKind::Int64:
+            return *value.TryGet<std::int64_t>();
+        case reflect::ValueKind::Float:
+            return FloatJson(*value.TryGet<float>());
+        case reflect::ValueKind::Double:
+            return DoubleJson(*value.TryGet<double>());
+        case reflect::ValueKind::Char:
+            return std::string(1, *value.TryGet<char>());
+        case reflect::ValueKind::String:
+            return *value.AsString();
         case reflect::ValueKind::Vector2: {
             const auto v = *value.TryGet<Vector2>();
             return Floats({v.x, v.y});
@@ -215,8 +215,10 @@ Json ScalarToJson(const reflect::Value& value) {
             const auto v = *value.TryGet<Rect>();
             return Floats({v.x, v.y, v.width, v.height});
         }
-        case reflect::ValueKind::Enum: return EnumJson(*value.TryGet<reflect::EnumValue>());
-        default: return nullptr;
+        case reflect::ValueKind::Enum:
+            return EnumJson(*value.TryGet<reflect::EnumValue>());
+        default:
+            return nullptr;
     }
 }
 

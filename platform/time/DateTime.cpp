@@ -143,8 +143,9 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
         ticks += LocalOffsetAtUtc(ticks).Ticks();
     }
     if (ticks < MinTicks || ticks > MaxTicks)
-        throw ArgumentError("The binary data must result in a DateTime with ticks between "
-                                    "DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentError(
+            "The binary data must result in a DateTime with ticks between "
+            "DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     const auto kind = local ? DateTimeKind::Local : static_cast<DateTimeKind>(bits >> KindShift);
     return DateTime(ticks, kind);
 }

@@ -65,8 +65,8 @@ TimeSpan IcuTimeZone::OffsetAtLocal(std::int64_t localTicks) const {
     std::int32_t raw = 0;
     std::int32_t dst = 0;
     UErrorCode status = U_ZERO_ERROR;
-    impl_->zone->getOffsetFromLocal(ToIcuDate(localTicks), UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER, raw, dst,
-                              status);
+    impl_->zone->getOffsetFromLocal(ToIcuDate(localTicks), UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_STANDARD_LATTER, raw,
+                                    dst, status);
     return U_SUCCESS(status) ? FromIcuOffset(raw, dst) : TimeSpan();
 }
 

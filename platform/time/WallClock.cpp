@@ -6,8 +6,8 @@ namespace engine {
 
 DateTime SystemWallClock::UtcNow() const {
     using namespace std::chrono;
-    const auto sinceEpoch = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        system_clock::now().time_since_epoch());
+    const auto sinceEpoch =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
 }
 

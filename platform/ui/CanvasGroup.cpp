@@ -15,8 +15,7 @@ DROPSTEP_REFLECT_CLASS(CanvasGroup, "Dropstep.UI.CanvasGroup", Component) {
 
 namespace {
 // Visits the enabled groups of the object and its ancestors while `visit` returns true.
-template <class Visit>
-bool EveryGroup(const SceneObject& object, Visit&& visit) {
+template <class Visit> bool EveryGroup(const SceneObject& object, Visit&& visit) {
     for (const SceneObject* o = &object; o; o = o->ParentObject())
         for (const auto& group : o->FindAll<CanvasGroup>())
             if (group->Enabled() && !visit(*group)) return false;

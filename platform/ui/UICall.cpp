@@ -29,18 +29,25 @@ namespace {
 
 reflect::Value FixedArgument(const UICall& call) {
     switch (call.argument) {
-        case UICallArgument::Int: return reflect::Value(call.intArgument);
-        case UICallArgument::Float: return reflect::Value(call.floatArgument);
-        case UICallArgument::String: return reflect::Value(call.stringArgument);
-        case UICallArgument::Bool: return reflect::Value(call.boolArgument);
-        case UICallArgument::Object: return reflect::Value(std::static_pointer_cast<Object>(call.objectArgument.lock()));
-        default: return reflect::Value();
+        case UICallArgument::Int:
+            return reflect::Value(call.intArgument);
+        case UICallArgument::Float:
+            return reflect::Value(call.floatArgument);
+        case UICallArgument::String:
+            return reflect::Value(call.stringArgument);
+        case UICallArgument::Bool:
+            return reflect::Value(call.boolArgument);
+        case UICallArgument::Object:
+            return reflect::Value(std::static_pointer_cast<Object>(call.objectArgument.lock()));
+        default:
+            return reflect::Value();
     }
 }
 
 // The argument converted to the parameter's type where it is not of that type already.
 reflect::Value Fit(reflect::Value argument, const reflect::TypeInfo& parameter) {
-    if (argument.IsNone() || parameter.IsInstance(argument) || !reflect::CanConvert(argument, parameter)) return argument;
+    if (argument.IsNone() || parameter.IsInstance(argument) || !reflect::CanConvert(argument, parameter))
+        return argument;
     return reflect::Convert(argument, parameter);
 }
 
@@ -57,8 +64,8 @@ std::string UICall::Invoke(std::span<const reflect::Value> payload) const {
     Object* instance = object;
     if (!takesArgument) return found->Invoke(instance, {}).error;
     if (argument == UICallArgument::Payload && payload.empty()) return "the event carries no value to pass";
-    const reflect::Value value = Fit(argument == UICallArgument::Payload ? payload.front() : FixedArgument(*this),
-                                     *found->parameters.front());
+    const reflect::Value value =
+        Fit(argument == UICallArgument::Payload ? payload.front() : FixedArgument(*this), *found->parameters.front());
     return found->Invoke(instance, std::span<const reflect::Value>(&value, 1)).error;
 }
 

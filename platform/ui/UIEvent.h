@@ -33,15 +33,12 @@ private:
 };
 
 // The runtime side of an event with the given payload.
-template <class... Args>
-class UIEventOf : public UIEventBase {
+template <class... Args> class UIEventOf : public UIEventBase {
 public:
     using Listener = typename Event<Args...>::Callback;
 
-    template <class C>
-    void AddListener(C* target, void (C::*member)(Args...)) { listeners_.Add(target, member); }
-    template <class C>
-    void RemoveListener(C* target, void (C::*member)(Args...)) { listeners_.Remove(target, member); }
+    template <class C> void AddListener(C* target, void (C::*member)(Args...)) { listeners_.Add(target, member); }
+    template <class C> void RemoveListener(C* target, void (C::*member)(Args...)) { listeners_.Remove(target, member); }
     void AddListener(const HandlerKey& key, Listener listener) { listeners_.Add(key, std::move(listener)); }
     void RemoveListener(const HandlerKey& key) { listeners_.Remove(key); }
     void RemoveAllListeners() { listeners_.Clear(); }
@@ -54,8 +51,7 @@ public:
     }
 
 private:
-    template <class T>
-    static reflect::Value ToValue(const T& v) {
+    template <class T> static reflect::Value ToValue(const T& v) {
         reflect::Value out;
         reflect::ValueTraits<std::remove_cvref_t<T>>::Store(v, out);
         return out;

@@ -54,8 +54,7 @@ Ref<SceneObject> TopmostIn(const SceneObject& object, Vector2 point, bool isRoot
 
 // Calls the handlers of the nearest object, from the target up, that has any; returns
 // whether one was found.
-template <class Handler, class Call>
-bool Dispatch(const Ref<SceneObject>& target, Call call) {
+template <class Handler, class Call> bool Dispatch(const Ref<SceneObject>& target, Call call) {
     for (const SceneObject* o = target.get(); o; o = o->ParentObject()) {
         const std::vector<std::shared_ptr<Component>> components = o->Components();
         bool handled = false;
@@ -117,8 +116,10 @@ void UIEventSystem::SampleInput(Engine& engine) {
     lastPosition_ = position;
     const Ref<SceneObject> target = HitTest(position);
     Hover(target, event);
-    if (input.PrimaryPressedThisFrame()) Press(target, event);
-    else if (moved && input.PrimaryHeld()) Drag(event);
+    if (input.PrimaryPressedThisFrame())
+        Press(target, event);
+    else if (moved && input.PrimaryHeld())
+        Drag(event);
     if (input.PrimaryReleasedThisFrame()) Release(event);
 }
 

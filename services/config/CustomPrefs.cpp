@@ -51,7 +51,9 @@ bool CustomPrefs::GetBool(std::string_view key, bool defaultValue) {
 
 float CustomPrefs::GetFloat(std::string_view key) { return GetFloat(key, DEFAULT_FLOAT_VALUE); }
 
-float CustomPrefs::GetFloat(std::string_view key, float defaultValue) { return engine::Prefs::GetFloat(key, defaultValue); }
+float CustomPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return engine::Prefs::GetFloat(key, defaultValue);
+}
 
 std::int32_t CustomPrefs::GetInt(std::string_view key) { return GetInt(key, DEFAULT_INT_VALUE); }
 
@@ -65,7 +67,7 @@ engine::DateTime CustomPrefs::GetDateTime(std::string_view key, engine::DateTime
     const auto binary = engine::ParseInt64(text, *engine::CurrentCulture::Get());
     if (!binary)
         throw engine::FormatError("The date-time preference \"" + std::string(key) + "\" holds \"" + text +
-                                    "\", which is not a 64-bit integer.");
+                                  "\", which is not a 64-bit integer.");
     return engine::DateTime::FromBinary(*binary);
 }
 

@@ -31,8 +31,7 @@ public:
     static void SetInt(std::string_view key, std::int32_t value, bool saveImmediately = true);
     static void SetDateTime(std::string_view key, engine::DateTime value, bool saveImmediately = true);
     static void SetString(std::string_view key, std::string_view value, bool saveImmediately = true);
-    template <StorableEnum E>
-    static void SetEnumValue(std::string_view key, E value, bool saveImmediately = true) {
+    template <StorableEnum E> static void SetEnumValue(std::string_view key, E value, bool saveImmediately = true) {
         SetInt(key, static_cast<std::int32_t>(value), saveImmediately);
     }
 
@@ -48,8 +47,7 @@ public:
     static engine::DateTime GetDateTime(std::string_view key, engine::DateTime defaultValue);
     static std::string GetString(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view defaultValue);
-    template <StorableEnum E>
-    static E GetEnumValue(std::string_view key, E defaultValue) {
+    template <StorableEnum E> static E GetEnumValue(std::string_view key, E defaultValue) {
         return static_cast<E>(GetInt(key, static_cast<std::int32_t>(defaultValue)));
     }
 

@@ -5,7 +5,9 @@
 
 namespace Corvane {
 
-void DeviceStorage::SetString(std::string_view key, std::string_view value) { CustomPrefs::SetString(key, value, true); }
+void DeviceStorage::SetString(std::string_view key, std::string_view value) {
+    CustomPrefs::SetString(key, value, true);
+}
 
 std::string DeviceStorage::GetString(std::string_view key, std::string_view defaultValue) {
     return engine::Prefs::GetString(key, defaultValue);

@@ -25,13 +25,13 @@ protected:
         std::vector<Gradient> gradients;
         for (const Color c : schemes) gradients.push_back(Gradient::Through({Color::Black(), c}));
         const std::vector<Color> ballColours(schemes.begin(), schemes.begin() + static_cast<long>(colours));
-        Set(*background, "m_ballMaterial", engine::reflect::Value(std::static_pointer_cast<engine::Object>(ballMaterial)));
+        Set(*background, "m_ballMaterial",
+            engine::reflect::Value(std::static_pointer_cast<engine::Object>(ballMaterial)));
         Set(*background, "_gradients", Stored(gradients));
         Set(*background, "_colors", Stored(ballColours));
         return background;
     }
-    template <class T>
-    static engine::reflect::Value Stored(const T& value) {
+    template <class T> static engine::reflect::Value Stored(const T& value) {
         engine::reflect::Value out;
         engine::reflect::ValueTraits<T>::Store(value, out);
         return out;

@@ -22,17 +22,21 @@ protected:
     LevelManagerTest() {
         UseAssetsWithBall("level_manager_assets");
         score = MakeScoreManager();
-        for (int i = 0; i < 3; ++i) levels->Levels.push_back({"Level " + std::to_string(i), MakeLevel(i, i + 2, i + 1)});
-        hub->OnResultAction.Add(engine::HandlerKey::Token(this, &results),
-                                [this](int level, float progress) { results.push_back({level, progress}); });
-        hub->OnLevelUpdated.Add(engine::HandlerKey::Token(this, &updates), [this](int level) { updates.push_back(level); });
+        for (int i = 0; i < 3; ++i)
+            levels->Levels.push_back({"Level " + std::to_string(i), MakeLevel(i, i + 2, i + 1)});
+        hub->OnResultAction.Add(engine::HandlerKey::Token(this, &results), [this](int level, float progress) {
+            results.push_back({level, progress});
+        });
+        hub->OnLevelUpdated.Add(engine::HandlerKey::Token(this, &updates),
+                                [this](int level) { updates.push_back(level); });
     }
 
     std::string LoadedName() const { return LevelManager::Instance()->LoadedLevel->Name(); }
 
     std::vector<std::pair<std::string, int>> Reported() const {
         std::vector<std::pair<std::string, int>> reported;
-        for (const auto& e : pulse->Events()) reported.emplace_back(e.name, std::get<std::int32_t>(e.properties.at("Level")));
+        for (const auto& e : pulse->Events())
+            reported.emplace_back(e.name, std::get<std::int32_t>(e.properties.at("Level")));
         return reported;
     }
 
@@ -91,7 +95,8 @@ TEST_F(LevelManagerTest, ALossKeepsTheCountersAndTheRestartReloadsTheSameLevel) 
     EXPECT_FALSE(engine::Prefs::HasKey("LevelNumber"));
     hub->OnLevelStart.Raise();
     EXPECT_EQ(LoadedName(), "Level0 copy");
-    EXPECT_EQ(Reported(), (std::vector<std::pair<std::string, int>>{{"Start level", 1}, {"Lose level", 1}, {"Start level", 1}}));
+    EXPECT_EQ(Reported(),
+              (std::vector<std::pair<std::string, int>>{{"Start level", 1}, {"Lose level", 1}, {"Start level", 1}}));
     EXPECT_TRUE(updates.empty());
 }
 

@@ -122,7 +122,8 @@ TEST_F(PanelsTest, AMissingResultPanelIsReportedAndTheGameGoesOn) {
     SetField(*hud.manager, "_gameoverPanel", engine::Ref<engine::Canvas>());
     hud.manager->RestartLevel();
     hub->OnDeadAction.Raise();
-    EXPECT_TRUE(Logged(LogLevel::Error, "UIManager: _gameoverPanel is not set to a canvas with its GameOverPanel component"));
+    EXPECT_TRUE(
+        Logged(LogLevel::Error, "UIManager: _gameoverPanel is not set to a canvas with its GameOverPanel component"));
     EXPECT_FALSE(Drawn(hud.gameplay));
     hud.manager->RestartLevel();
     EXPECT_TRUE(Drawn(hud.gameplay));

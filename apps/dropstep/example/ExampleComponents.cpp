@@ -15,9 +15,7 @@ DROPSTEP_REFLECT_CLASS(Spawner, "Example.Spawner", engine::Component) {
         .Authored<&Spawner::m_interval>("m_interval");
 }
 
-DROPSTEP_REFLECT_CLASS(Mover, "Example.Mover", engine::Component) {
-    type.Authored<&Mover::m_velocity>("m_velocity");
-}
+DROPSTEP_REFLECT_CLASS(Mover, "Example.Mover", engine::Component) { type.Authored<&Mover::m_velocity>("m_velocity"); }
 
 DROPSTEP_REFLECT_CLASS(Watcher, "Example.Watcher", engine::Component) {
     type.Authored<&Watcher::m_watched>("m_watched")

@@ -18,8 +18,7 @@ using Tether::Common::ValueChangedEventArgs;
 namespace {
 
 // Records what an observable of T raises, in order.
-template <class Observable, class T = std::remove_cvref_t<decltype(std::declval<Observable>().Value())>>
-class Watcher {
+template <class Observable, class T = std::remove_cvref_t<decltype(std::declval<Observable>().Value())>> class Watcher {
 public:
     explicit Watcher(Observable& observable) : observable_(observable) {
         observable.OnValueChanged.Add(this, &Watcher::OnValueChanged);
@@ -182,9 +181,9 @@ TEST(Observable, AHandlerSubscribedTwiceIsCalledTwiceAndRemovedTwice) {
 }
 
 TEST(Observable, PersistedFormsAreReflectedWithTheirValueProperty) {
-    for (const char* name : {"Tether.Common.ObservableBool", "Tether.Common.ObservableInt",
-                             "Tether.Common.ObservableFloat", "Tether.Common.ObservableString",
-                             "Tether.Common.ObservableSceneObject"}) {
+    for (const char* name :
+         {"Tether.Common.ObservableBool", "Tether.Common.ObservableInt", "Tether.Common.ObservableFloat",
+          "Tether.Common.ObservableString", "Tether.Common.ObservableSceneObject"}) {
         const auto* type = engine::reflect::TypeRegistry::FindByFullName(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_NE(type->FindProperty("Value"), nullptr) << name;

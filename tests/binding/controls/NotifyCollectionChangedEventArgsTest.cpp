@@ -20,8 +20,7 @@ ItemsList List(std::vector<DynamicValue> items) {
     return std::make_shared<const std::vector<DynamicValue>>(std::move(items));
 }
 
-template <class Error>
-std::string Refusal(const std::function<void()>& make) {
+template <class Error> std::string Refusal(const std::function<void()>& make) {
     try {
         make();
     } catch (const Error& e) {
@@ -42,13 +41,19 @@ TEST(NotifyCollectionChangedEventArgs, RefusedArgumentsNameTheirRule) {
     };
     const Case argumentErrors[] = {
         {[] { Args(Action::Add); }, "This constructor can only be used with the Reset action."},
-        {[&] { Args(Action::Move, items, 0); }, "This constructor can only be used with the Reset, Add, or Remove actions."},
-        {[&] { Args(Action::Reset, items); }, "This constructor can only be used with the Reset action if changedItems is null"},
-        {[&] { Args(Action::Reset, none, 0); }, "This constructor can only be used with the Reset action if startingIndex is -1"},
+        {[&] { Args(Action::Move, items, 0); },
+         "This constructor can only be used with the Reset, Add, or Remove actions."},
+        {[&] { Args(Action::Reset, items); },
+         "This constructor can only be used with the Reset action if changedItems is null"},
+        {[&] { Args(Action::Reset, none, 0); },
+         "This constructor can only be used with the Reset action if startingIndex is -1"},
         {[&] { Args(Action::Add, items, -2); }, "The value of startingIndex must be -1 or greater."},
-        {[&] { Args(Action::Replace, item); }, "This constructor can only be used with the Reset, Add, or Remove actions."},
-        {[&] { Args(Action::Reset, item); }, "This constructor can only be used with the Reset action if changedItem is null"},
-        {[&] { Args(Action::Reset, DynamicValue(), 2); }, "This constructor can only be used with the Reset action if index is -1"},
+        {[&] { Args(Action::Replace, item); },
+         "This constructor can only be used with the Reset, Add, or Remove actions."},
+        {[&] { Args(Action::Reset, item); },
+         "This constructor can only be used with the Reset action if changedItem is null"},
+        {[&] { Args(Action::Reset, DynamicValue(), 2); },
+         "This constructor can only be used with the Reset action if index is -1"},
         {[&] { Args(Action::Add, items, items); }, "This constructor can only be used with the Replace action."},
         {[&] { Args(Action::Move, item, item, 1); }, "This constructor can only be used with the Replace action."},
         {[&] { Args(Action::Replace, items, 1, 0); }, "This constructor can only be used with the Move action."},

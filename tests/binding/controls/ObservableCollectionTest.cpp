@@ -63,11 +63,18 @@ TEST(ObservableCollection, EachOperationRaisesItsChangeThenItsPropertyChanges) {
         std::vector<std::string> journal;
     };
     const Case cases[] = {
-        {"insert", [](Strings& c) { c.Insert(1, "x"); }, {"a", "x", "b", "c"},
+        {"insert",
+         [](Strings& c) { c.Insert(1, "x"); },
+         {"a", "x", "b", "c"},
          {"Add new (x)@1 old none@-1", "Count", "Item[]"}},
         {"add", [](Strings& c) { c.Add("d"); }, {"a", "b", "c", "d"}, {"Add new (d)@3 old none@-1", "Count", "Item[]"}},
-        {"remove at", [](Strings& c) { c.RemoveAt(1); }, {"a", "c"}, {"Remove new none@-1 old (b)@1", "Count", "Item[]"}},
-        {"remove", [](Strings& c) { EXPECT_TRUE(c.Remove("c")); }, {"a", "b"},
+        {"remove at",
+         [](Strings& c) { c.RemoveAt(1); },
+         {"a", "c"},
+         {"Remove new none@-1 old (b)@1", "Count", "Item[]"}},
+        {"remove",
+         [](Strings& c) { EXPECT_TRUE(c.Remove("c")); },
+         {"a", "b"},
          {"Remove new none@-1 old (c)@2", "Count", "Item[]"}},
         {"set", [](Strings& c) { c.Set(1, "y"); }, {"a", "y", "c"}, {"Replace new (y)@1 old (b)@1", "Item[]"}},
         {"move", [](Strings& c) { c.Move(0, 2); }, {"b", "c", "a"}, {"Move new (a)@2 old (a)@0", "Item[]"}},
@@ -137,7 +144,9 @@ TEST(ObservableCollection, AHandlerErrorEndsTheBlockAndSkipsTheRemainingNotifica
     Strings collection;
     Journal journal(collection);
     struct Thrower {
-        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs&) { throw std::runtime_error("handler"); }
+        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs&) {
+            throw std::runtime_error("handler");
+        }
     } thrower;
     collection.CollectionChanged.Add(&thrower, &Thrower::OnChanged);
     EXPECT_THROW(collection.Add("a"), std::runtime_error);

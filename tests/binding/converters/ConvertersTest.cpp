@@ -158,10 +158,10 @@ TEST_F(ConvertersTest, TextFormsAndParsingFollowTheCurrentCulture) {
 }
 
 TEST_F(ConvertersTest, EveryConverterIsCreatedByItsFullName) {
-    for (const char* name : {"DoubleToStringConverter", "FloatToStringConverter", "IntToStringConverter",
-                             "MultiDoubleToStringConverter", "NullToBoolConverter", "NullToBoolInverserConverter",
-                             "PrependStringConverter", "QuaternionToStringConverter", "RGBToColorConverter",
-                             "StringFormatConverter"}) {
+    for (const char* name :
+         {"DoubleToStringConverter", "FloatToStringConverter", "IntToStringConverter", "MultiDoubleToStringConverter",
+          "NullToBoolConverter", "NullToBoolInverserConverter", "PrependStringConverter", "QuaternionToStringConverter",
+          "RGBToColorConverter", "StringFormatConverter"}) {
         const auto converter = Create(name);
         ASSERT_NE(converter, nullptr) << name;
         const bool single = dynamic_cast<const IValueConverter*>(converter.get()) != nullptr;

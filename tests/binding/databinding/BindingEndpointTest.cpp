@@ -40,8 +40,9 @@ TEST_F(BindingEndpointTest, AMissingComponentWarnsOnEveryRefreshAndReadsNone) {
     endpoint->Refresh();
     endpoint->Refresh();
     EXPECT_TRUE(endpoint->Value().IsNone());
-    EXPECT_EQ(log->Count(LogLevel::Warning, "Binding: ComponentName 'Slider' not found on 'Source (Dropstep.SceneObject)'."),
-              2u);
+    EXPECT_EQ(
+        log->Count(LogLevel::Warning, "Binding: ComponentName 'Slider' not found on 'Source (Dropstep.SceneObject)'."),
+        2u);
 }
 
 TEST_F(BindingEndpointTest, WithoutASceneObjectOrPathTheValueStaysAndNothingIsLogged) {

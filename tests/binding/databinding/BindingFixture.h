@@ -13,9 +13,8 @@ namespace tether_tests {
 
 class BindingTest : public testing_support::EngineTest {
 protected:
-    static std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(const engine::Ref<engine::SceneObject>& object,
-                                                                          const std::string& component,
-                                                                          const std::string& path) {
+    static std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(
+        const engine::Ref<engine::SceneObject>& object, const std::string& component, const std::string& path) {
         auto endpoint = std::make_shared<Tether::DataBinding::BindingEndpoint>();
         endpoint->Object()->SetValue(object);
         endpoint->ComponentName()->SetValue(component);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "binding/databinding/MemberAccessor.h"
 #include "binding/controls/ObservableCollection.h"
+#include "binding/databinding/MemberAccessor.h"
 #include "platform/reflect/ValueTraits.h"
 #include "tests/binding/databinding/Models.h"
 #include "tests/support/EngineFixture.h"
@@ -140,8 +140,7 @@ TEST_F(MemberAccessorTest, AGenericListThatDoesNotConvertIsReported) {
     EXPECT_TRUE(MemberAccessor::IsGenericList(list));
     MemberAccessor(Root(), {"count"}).Set(list);
     EXPECT_TRUE(Logged(LogLevel::Warning, "Generic List Type"));
-    EXPECT_TRUE(Logged(LogLevel::Info,
-                       "Unable to convert 'list<int32>' to 'int32'."));
+    EXPECT_TRUE(Logged(LogLevel::Info, "Unable to convert 'list<int32>' to 'int32'."));
 }
 
 TEST_F(MemberAccessorTest, OnlyTheEnginesListIsAGenericList) {

@@ -22,8 +22,7 @@ protected:
         engine::serialize::LoadSceneFile(file, engine->Scenes().ActiveScene());
     }
 
-    template <class T>
-    engine::Ref<T> Find(const char* object) const {
+    template <class T> engine::Ref<T> Find(const char* object) const {
         for (const auto& root : engine->Scenes().ActiveScene().Roots())
             if (root->Name() == object) return root->Find<T>();
         return nullptr;

@@ -22,8 +22,7 @@ const engine::reflect::TypeInfo& ReflectType(RawText*) {
 
 }  // namespace tether_tests
 
-template <>
-struct engine::reflect::ValueTraits<tether_tests::RawText> {
+template <> struct engine::reflect::ValueTraits<tether_tests::RawText> {
     static void Store(const tether_tests::RawText& v, Value& out) { out = v.value; }
     static bool Load(const Value& value, tether_tests::RawText& v) {
         v.value = value;
@@ -62,8 +61,7 @@ namespace {
 
 using TextInputRuleTest = testing_support::EngineTest;
 
-template <class T>
-DynamicValue WrittenThrough(const engine::Ref<T>& component, const char* step) {
+template <class T> DynamicValue WrittenThrough(const engine::Ref<T>& component, const char* step) {
     component->written.value = DynamicValue("unset");
     MemberAccessor(DynamicValue(component.lock()), {step}).Set(DynamicValue());
     return component->written.value;

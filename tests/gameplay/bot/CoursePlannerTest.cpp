@@ -48,7 +48,7 @@ TEST_F(CoursePlannerTest, TheWinningPlanWithTheMostCoinsIsChosen) {
 
 TEST_F(CoursePlannerTest, JumpCubesBombsAndGapsShapeThePlan) {
     Cube(0, 0, CubeType::jump, 2);
-    Cube(2, 0);              // two to the right
+    Cube(2, 0);  // two to the right
     Cube(0, 2, CubeType::bomb);
     Cube(3, 0);
     Cube(2, 1, CubeType::victory);
@@ -83,9 +83,9 @@ TEST_F(CoursePlannerTest, CoinsAreReachableWhenSomeHopSequenceLandsOnThem) {
     Cube(0, 0);
     Cube(1, 0);
     Cube(1, 1, CubeType::victory);
-    Coin(1, 0);   // on the way
-    Coin(0, 1);   // where a wrong hop ends: touched, then the ball is lost
-    Coin(3, 3);   // nowhere near
+    Coin(1, 0);  // on the way
+    Coin(0, 1);  // where a wrong hop ends: touched, then the ball is lost
+    Coin(3, 3);  // nowhere near
     EXPECT_EQ(Planner().ReachableCoins(), (std::vector<bool>{true, true, false}));
 }
 

@@ -11,10 +11,10 @@ using engine::SceneObject;
 
 // The quitting flag of a singleton type is final for the process, so each case that
 // removes an instance uses a type of its own.
-#define TEST_SINGLETON(Name)                 \
-    class Name : public Singleton<Name> {    \
-        DROPSTEP_OBJECT(Name)                \
-    };                                       \
+#define TEST_SINGLETON(Name)              \
+    class Name : public Singleton<Name> { \
+        DROPSTEP_OBJECT(Name)             \
+    };                                    \
     DROPSTEP_REFLECT_CLASS(Name, "Tests." #Name, engine::Component) {}
 
 namespace singleton_tests {
@@ -79,8 +79,9 @@ TEST_F(SingletonTest, AfterAnyRemovalNoInstanceIsHandedOutAgain) {
     engine::RemoveNow(placed->OwnerRef());
     MakeObject("Again")->Add<RemovedService>();
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(RemovedService::Instance());
-    EXPECT_EQ(log->Count(LogLevel::Warning, "[Singleton] Instance 'Tests.RemovedService' already destroyed on "
-                                            "application quit. Won't create again - returning null."),
+    EXPECT_EQ(log->Count(LogLevel::Warning,
+                         "[Singleton] Instance 'Tests.RemovedService' already destroyed on "
+                         "application quit. Won't create again - returning null."),
               2u);
 }
 

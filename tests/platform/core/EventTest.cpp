@@ -16,7 +16,10 @@ struct Listener {
         ++calls;
         last = v;
     }
-    void Leave(int) { event->Remove(this, &Listener::Leave); ++calls; }
+    void Leave(int) {
+        event->Remove(this, &Listener::Leave);
+        ++calls;
+    }
 };
 
 TEST(EventTest, SubscribersAreIdentifiedByObjectAndOperation) {
@@ -97,8 +100,7 @@ TEST(EventTest, RaisesOnAnotherThreadSurviveReplacedLists) {
         started = true;
         for (int i = 0; i < kRaises; ++i) event.Raise(i);
     });
-    while (!started) {
-    }
+    while (!started) {}
     for (int i = 0; i < kEdits; ++i) {
         event.Add(&passing, &SharedCounter::OnValue);
         event.Raise(-1);

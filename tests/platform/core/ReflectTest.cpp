@@ -93,7 +93,8 @@ TEST(ReflectTest, FieldsAndPropertiesReadAndWriteThroughValues) {
     EXPECT_TRUE(type.FindProperty("WriteOnly")->Set(self, Value(7)));
     EXPECT_EQ(model->count, 7);
     EXPECT_EQ(type.FindField("shade")->Get(self).ToString(), "Light");
-    EXPECT_EQ(type.FindField("point")->Get(self), Value(engine::reflect::RecordValue{&TypeOf<Point>(), std::make_shared<Point>()}));
+    EXPECT_EQ(type.FindField("point")->Get(self),
+              Value(engine::reflect::RecordValue{&TypeOf<Point>(), std::make_shared<Point>()}));
 }
 
 TEST(ReflectTest, CaseInsensitiveLookupsFollowDeclarationOrder) {
@@ -155,12 +156,12 @@ TEST(ReflectTest, ConversionFacility) {
     const ConversionCase cases[] = {
         {Value(5), &StringType(), true, Value("5")},
         {Value(5), &FloatType(), true, Value(5.0f)},
-        {Value(2.5f), &Int32Type(), true, Value(2)},     // ties to even
+        {Value(2.5f), &Int32Type(), true, Value(2)},  // ties to even
         {Value(3.5), &Int32Type(), true, Value(4)},
         {Value(1e12), &Int32Type(), true, Value(std::numeric_limits<std::int32_t>::max())},
         {Value(0), &BoolType(), true, Value(false)},
         {Value(std::int64_t{7}), &Int32Type(), true, Value(7)},
-        {Value("5"), &Int32Type(), false, Value()},       // text never becomes a number here
+        {Value("5"), &Int32Type(), false, Value()},  // text never becomes a number here
         {Value(true), &Int32Type(), false, Value()},
         {Value(), &StringType(), false, Value()},
         {Value(1.5f), &StringType(), true, Value("1.5")},

@@ -46,7 +46,8 @@ TEST(CultureTest, CompareSortsTheWayTheLanguageDoes) {
     EXPECT_EQ(german->Compare("Gr\u00FC\u00DFe", "Gr\u00FC\u00DFe"), 0);
     std::vector<std::string> names = {"zoe", "\u00C9mile", "Adam", "eve"};
     const auto sv = CultureNamed("sv-SE");
-    std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return Culture::Invariant()->Compare(a, b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [&](const auto& a, const auto& b) { return Culture::Invariant()->Compare(a, b) < 0; });
     EXPECT_EQ(names, (std::vector<std::string>{"Adam", "\u00C9mile", "eve", "zoe"}));
     // Swedish sorts Ö after Z, German sorts it with O.
     EXPECT_GT(sv->Compare("\u00D6l", "Zebra"), 0);
@@ -57,12 +58,16 @@ class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) previous_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (previous_) ::setenv(name_, previous_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (previous_)
+            ::setenv(name_, previous_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -98,8 +103,8 @@ TEST(CurrentCultureTest, UnknownEnvironmentCultureIsLoggedAndInvariant) {
     const ScopedLogSink sink(capture);
     const ScopedEnvironment lcAll("LC_ALL", "qq_ZZ.UTF-8");
     EXPECT_TRUE(CurrentCulture::FromEnvironment()->IsInvariant());
-    EXPECT_TRUE(capture->Contains(LogLevel::Warning,
-                                  "Unknown culture \"qq_ZZ.UTF-8\" in LC_ALL; using the invariant culture"));
+    EXPECT_TRUE(
+        capture->Contains(LogLevel::Warning, "Unknown culture \"qq_ZZ.UTF-8\" in LC_ALL; using the invariant culture"));
 }
 
 TEST(CurrentCultureTest, ProgramAndTestsCanSetIt) {

@@ -103,10 +103,7 @@ TEST(NumberParsingTest, FloatsRoundToTheirOwnPrecision) {
     EXPECT_EQ(ParseFloat("x", *Culture::Invariant()), std::nullopt);
 }
 
-template <typename Floating>
-bool SameBits(Floating a, Floating b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+template <typename Floating> bool SameBits(Floating a, Floating b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(NumberParsingTest, GeneralFormReadsBackToTheSameValueInEveryCulture) {
     std::mt19937_64 random(20240611);

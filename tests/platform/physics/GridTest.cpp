@@ -121,8 +121,10 @@ TEST_F(GridTest, AgreesWithTestingEveryColliderThroughRandomMovesAndRemovals) {
         for (int m = 0; m < 100; ++m) {
             auto& cube = cubes[pick(rng)];
             if (!cube) continue;
-            if (m % 10 == 0) engine::RemoveNow(cube->OwnerRef());
-            else cube->Transform().SetPosition({coordinate(rng), coordinate(rng), coordinate(rng)});
+            if (m % 10 == 0)
+                engine::RemoveNow(cube->OwnerRef());
+            else
+                cube->Transform().SetPosition({coordinate(rng), coordinate(rng), coordinate(rng)});
         }
         StepFrames(1, 0.02);
         for (int r = 0; r < 50; ++r) {

@@ -26,7 +26,8 @@ protected:
         return sphere;
     }
     // The name of the object a ray from `origin` along `direction` hits first, or "".
-    std::string HitName(engine::Vector3 origin, engine::Vector3 direction, float maxDistance = engine::Physics::kInfinity,
+    std::string HitName(engine::Vector3 origin, engine::Vector3 direction,
+                        float maxDistance = engine::Physics::kInfinity,
                         engine::LayerMask mask = engine::LayerMask::Everything()) {
         engine::RayHit hit;
         if (!engine::Physics::Raycast(origin, direction, maxDistance, mask, hit)) return "";

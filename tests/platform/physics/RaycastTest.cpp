@@ -66,9 +66,10 @@ TEST_F(RaycastTest, SeesTheLayerTheObjectHasNowThoughItStoodStill) {
 
 TEST_F(RaycastTest, StopsAtTheMaximumDistance) {
     Box("cube", {0, -2, 0});
-    const std::pair<float, std::string> cases[] = {{1.4f, ""}, {1.5f, "cube"}, {10.0f, "cube"}, {Physics::kInfinity, "cube"},
-                                                   {0.0f, ""}, {-1.0f, ""}};
-    for (const auto& [distance, expected] : cases) EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down(), distance), expected) << distance;
+    const std::pair<float, std::string> cases[] = {
+        {1.4f, ""}, {1.5f, "cube"}, {10.0f, "cube"}, {Physics::kInfinity, "cube"}, {0.0f, ""}, {-1.0f, ""}};
+    for (const auto& [distance, expected] : cases)
+        EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down(), distance), expected) << distance;
 }
 
 TEST_F(RaycastTest, DoesNotSeeAShapeTheRayStartsIn) {
@@ -126,9 +127,7 @@ TEST_F(RaycastTest, AColliderCoveringManyCellsIsStillFound) {
     EXPECT_EQ(HitName({400, 0, -300}, Vector3::Down()), "cube");
 }
 
-TEST_F(RaycastTest, WithoutAnyColliderNothingIsHit) {
-    EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), "");
-}
+TEST_F(RaycastTest, WithoutAnyColliderNothingIsHit) { EXPECT_EQ(HitName({0, 0, 0}, Vector3::Down()), ""); }
 
 TEST(LayerMaskTest, NamesLayersAndBuildsMasksFromNames) {
     engine::Layers::SetName(8, "Cubes");

@@ -24,7 +24,7 @@ TEST(ShapeTest, OverlapsOfBoxesAndSpheres) {
         {ColliderShape::Box({1.1f, 1.1f, 0}, {0.5f, 0.5f, 0.5f}, Quaternion::Euler(0, 0, 45)), false},
         {ColliderShape::Sphere({0.9f, 0, 0}, 0.5f), true},
         {ColliderShape::Sphere({0.9f, 0.9f, 0}, 0.5f), false},  // corner: the box's bounds only
-        {ColliderShape::Sphere({0, 0, 0}, 0.1f), true},        // inside
+        {ColliderShape::Sphere({0, 0, 0}, 0.1f), true},         // inside
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unit.Overlaps(c.other), c.overlaps) << c.other.center.x << "," << c.other.center.y;

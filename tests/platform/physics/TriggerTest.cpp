@@ -146,19 +146,25 @@ TEST_P(TriggerChangeTest, StartsTheContactOnceEndsItWhenUndoneAndStartsItAgain) 
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, TriggerChangeTest,
-    testing::Values(
-        ContactChange{"TheTriggerMovesOntoTheSolid",
-                      [](TriggerTest& t, bool on) { t.coin->Transform().SetPosition(on ? Vector3{5, 0, 0} : Vector3{}); }},
-        ContactChange{"TheTriggersParentMoves",
-                      [](TriggerTest& t, bool on) { t.Holder()->Transform().SetPosition(on ? Vector3{4.5f, 0, 0} : Vector3{}); }},
-        ContactChange{"TheTriggerGrows", [](TriggerTest& t, bool on) { t.coin->SetRadius(on ? 4.6f : 0.5f); }},
-        ContactChange{"TheSolidGrows",
-                      [](TriggerTest& t, bool on) { t.ball->SetSize(on ? Vector3{10, 1, 1} : Vector3::One()); }},
-        ContactChange{"ASolidInTheSolidBecomesATrigger",
-                      [](TriggerTest& t, bool on) {
-                          t.ball->Transform().SetPosition({0.5f, 0, 0});
-                          t.coin->SetIsTrigger(on);
-                      }}),
+    testing::Values(ContactChange{"TheTriggerMovesOntoTheSolid",
+                                  [](TriggerTest& t, bool on) {
+                                      t.coin->Transform().SetPosition(on ? Vector3{5, 0, 0} : Vector3{});
+                                  }},
+                    ContactChange{"TheTriggersParentMoves",
+                                  [](TriggerTest& t, bool on) {
+                                      t.Holder()->Transform().SetPosition(on ? Vector3{4.5f, 0, 0} : Vector3{});
+                                  }},
+                    ContactChange{"TheTriggerGrows",
+                                  [](TriggerTest& t, bool on) { t.coin->SetRadius(on ? 4.6f : 0.5f); }},
+                    ContactChange{"TheSolidGrows",
+                                  [](TriggerTest& t, bool on) {
+                                      t.ball->SetSize(on ? Vector3{10, 1, 1} : Vector3::One());
+                                  }},
+                    ContactChange{"ASolidInTheSolidBecomesATrigger",
+                                  [](TriggerTest& t, bool on) {
+                                      t.ball->Transform().SetPosition({0.5f, 0, 0});
+                                      t.coin->SetIsTrigger(on);
+                                  }}),
     [](const testing::TestParamInfo<ContactChange>& info) { return std::string(info.param.name); });
 
 // Colliders moved, reshaped, switched and toggled at random: the contacts delivered at each
@@ -173,8 +179,10 @@ TEST_F(TriggerTest, DeliversWhatTestingEveryPairFindsThroughRandomChanges) {
         const std::string name = "body" + std::to_string(i);
         const Vector3 at{coordinate(rng), coordinate(rng), coordinate(rng)};
         engine::Ref<engine::Collider> collider;
-        if (i % 2) collider = Sphere(name, at, size(rng) / 2);
-        else collider = Box(name, at);
+        if (i % 2)
+            collider = Sphere(name, at, size(rng) / 2);
+        else
+            collider = Box(name, at);
         collider->SetIsTrigger(i % 3 == 0);
         colliders.push_back(collider);
         logs.push_back(collider->Owner().Add<ContactLog>());
@@ -191,10 +199,18 @@ TEST_F(TriggerTest, DeliversWhatTestingEveryPairFindsThroughRandomChanges) {
         for (int change = 0; change < 10; ++change) {
             auto& collider = colliders[order[change]];
             switch (rng() % 5) {
-                case 0: collider->SetEnabled(!collider->Enabled()); break;
-                case 1: collider->SetIsTrigger(!collider->IsTrigger()); break;
-                case 2: collider->Transform().SetEulerAngles({coordinate(rng) * 20, coordinate(rng) * 20, 0}); break;
-                default: collider->Transform().SetPosition({coordinate(rng), coordinate(rng), coordinate(rng)}); break;
+                case 0:
+                    collider->SetEnabled(!collider->Enabled());
+                    break;
+                case 1:
+                    collider->SetIsTrigger(!collider->IsTrigger());
+                    break;
+                case 2:
+                    collider->Transform().SetEulerAngles({coordinate(rng) * 20, coordinate(rng) * 20, 0});
+                    break;
+                default:
+                    collider->Transform().SetPosition({coordinate(rng), coordinate(rng), coordinate(rng)});
+                    break;
             }
         }
         for (auto& log : logs) log->entered.clear();

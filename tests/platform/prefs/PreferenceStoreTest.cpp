@@ -125,7 +125,9 @@ TEST_F(StoreTest, FailedFlushIsLoggedAndKeepsTheChangesForTheNextOne) {
     failing = false;
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(flaky->inner_.Committed(), (PrefEntries{{"LevelIndex", 2}, {"LevelNumber", 9}}));
-    EXPECT_EQ(log_->Count(LogLevel::Error, "Saving preferences failed (disk full); 2 change(s) stay pending for the next flush"), 1u);
+    EXPECT_EQ(log_->Count(LogLevel::Error,
+                          "Saving preferences failed (disk full); 2 change(s) stay pending for the next flush"),
+              1u);
 }
 
 }  // namespace

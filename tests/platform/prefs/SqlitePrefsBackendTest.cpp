@@ -14,7 +14,8 @@ namespace {
 
 class SqliteTest : public test::PrefsTest {
 protected:
-    std::unique_ptr<PreferenceStore> OpenStore(SqlitePrefsBackend::Access access = SqlitePrefsBackend::Access::ReadWrite) {
+    std::unique_ptr<PreferenceStore> OpenStore(
+        SqlitePrefsBackend::Access access = SqlitePrefsBackend::Access::ReadWrite) {
         return std::make_unique<PreferenceStore>(SqlitePrefsBackend::Open(DatabasePath(), access));
     }
 };
@@ -78,8 +79,9 @@ TEST_F(SqliteTest, UnreadableRowsAreSkippedWithAWarning) {
     OpenStore()->Flush();
     {
         test::RawDatabase raw(DatabasePath());
-        raw.Execute("INSERT INTO prefs VALUES ('good', 'int', 4), ('odd', 'colour', 'red'), "
-                    "('big', 'int', 9999999999), ('text', 'int', 'x')");
+        raw.Execute(
+            "INSERT INTO prefs VALUES ('good', 'int', 4), ('odd', 'colour', 'red'), "
+            "('big', 'int', 9999999999), ('text', 'int', 'x')");
     }
     auto store = OpenStore();
     EXPECT_EQ(store->GetInt("good", 0), 4);
@@ -104,7 +106,8 @@ TEST_F(SqliteTest, FolderThatCannotBeCreatedKeepsChangesPending) {
     EXPECT_FALSE(backend->IsOpen());
     const auto errors = log_->Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("Preferences cannot be stored in \"" + path.string() + "\": cannot create its folder"))
+    EXPECT_TRUE(
+        errors[0].starts_with("Preferences cannot be stored in \"" + path.string() + "\": cannot create its folder"))
         << errors[0];
     PreferenceStore store(std::move(backend));
     store.SetInt("x", 1);
@@ -158,12 +161,12 @@ struct CorruptCase {
 };
 
 const CorruptCase CorruptCases[] = {
-    {"text file", [](const std::filesystem::path& p) { std::ofstream(p) << "this is not a database at all, just text"; }},
+    {"text file",
+     [](const std::filesystem::path& p) { std::ofstream(p) << "this is not a database at all, just text"; }},
     {"damaged page", DamageSecondPage},
     {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-    {"foreign table", [](const std::filesystem::path& p) {
-         test::RawDatabase(p).Execute("CREATE TABLE prefs (name TEXT, data BLOB)");
-     }},
+    {"foreign table",
+     [](const std::filesystem::path& p) { test::RawDatabase(p).Execute("CREATE TABLE prefs (name TEXT, data BLOB)"); }},
 };
 
 TEST_F(SqliteTest, UnreadableDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
@@ -179,7 +182,8 @@ TEST_F(SqliteTest, UnreadableDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
         auto store = std::make_unique<PreferenceStore>(SqlitePrefsBackend::Open(path));
         const auto errors = log_->Texts(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_TRUE(errors[0].starts_with("Preference database \"" + path.string() + "\" is unreadable (")) << errors[0];
+        EXPECT_TRUE(errors[0].starts_with("Preference database \"" + path.string() + "\" is unreadable ("))
+            << errors[0];
         EXPECT_TRUE(errors[0].ends_with("); moved it to \"" + aside.string() + "\" and starting empty")) << errors[0];
         ASSERT_TRUE(std::filesystem::exists(aside)) << c.what;
         EXPECT_TRUE(!isFile || Contents(aside) == before) << c.what << ": the moved file was changed";

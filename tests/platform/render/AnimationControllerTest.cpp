@@ -16,7 +16,9 @@ public:
     void OnStateEnter(AnimationController&, const AnimatorStateInfo& state, int layer) override {
         journal_->push_back("enter " + state.name + " " + std::to_string(layer));
     }
-    void OnStateExit(AnimationController&, const AnimatorStateInfo& state, int) override { journal_->push_back("exit " + state.name); }
+    void OnStateExit(AnimationController&, const AnimatorStateInfo& state, int) override {
+        journal_->push_back("exit " + state.name);
+    }
 
 private:
     std::shared_ptr<std::vector<std::string>> journal_;

@@ -26,7 +26,7 @@ TEST(CurveTest, EvaluatesTheCubicHermiteSegmentBetweenKeys) {
     // hop at 0.25: s = 0.5, h10 = 0.125, h01 = 0.5: 0.125 * 0.5 * 4 + 0.5 * 1 = 0.75
     // hop at 0.75: s = 0.5, h00 = 0.5, h11 = -0.125: 0.5 * 1 + (-0.125) * 0.5 * (-4) = 0.75
     const Case worked[] = {
-        {&flat, 0.5f, 0.5f},     {&flat, 0.25f, 0.15625f}, {&flat, 0.75f, 0.84375f}, {&sloped, 1.0f, 1.25f},
+        {&flat, 0.5f, 0.5f},      {&flat, 0.25f, 0.15625f}, {&flat, 0.75f, 0.84375f}, {&sloped, 1.0f, 1.25f},
         {&sloped, 0.5f, 0.8125f}, {&hop, 0.25f, 0.75f},     {&hop, 0.5f, 1.0f},       {&hop, 0.75f, 0.75f},
     };
     for (const Case& c : worked) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-6) << c.time;

@@ -20,9 +20,8 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
     g.colorKeys = {{{1, 0, 0, 1}, 0.2f}, {{0, 0, 1, 1}, 0.6f}, {{0, 1, 0, 1}, 1.0f}};
     g.alphaKeys = {{1, 0}, {0, 1}};
     const std::pair<float, Color> cases[] = {
-        {0.0f, {1, 0, 0, 1}},       {0.2f, {1, 0, 0, 0.8f}},      {0.4f, {0.5f, 0, 0.5f, 0.6f}},
-        {0.8f, {0, 0.5f, 0.5f, 0.2f}}, {1.0f, {0, 1, 0, 0}},     {1.5f, {0, 1, 0, 0}},
-        {-1.0f, {1, 0, 0, 1}},
+        {0.0f, {1, 0, 0, 1}}, {0.2f, {1, 0, 0, 0.8f}}, {0.4f, {0.5f, 0, 0.5f, 0.6f}}, {0.8f, {0, 0.5f, 0.5f, 0.2f}},
+        {1.0f, {0, 1, 0, 0}}, {1.5f, {0, 1, 0, 0}},    {-1.0f, {1, 0, 0, 1}},
     };
     for (const auto& [t, expected] : cases) ExpectColor(g.Evaluate(t), expected, t);
 }

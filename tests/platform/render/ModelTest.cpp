@@ -48,8 +48,10 @@ TEST_F(ModelTest, TheSkyPaintsItsGradientBottomToTop) {
 
 TEST_F(ModelTest, TypesAreReachableByTheirNames) {
     const std::pair<const char*, const char*> members[] = {
-        {"Dropstep.Material", "color"},        {"Dropstep.MeshVisual", "sharedMaterial"},
-        {"Dropstep.Camera", "fieldOfView"},    {"Dropstep.GradientSky", "gradient"},
+        {"Dropstep.Material", "color"},
+        {"Dropstep.MeshVisual", "sharedMaterial"},
+        {"Dropstep.Camera", "fieldOfView"},
+        {"Dropstep.GradientSky", "gradient"},
         {"Dropstep.AnimationController", "m_States"},
     };
     for (const auto& [type, member] : members) {

@@ -23,8 +23,7 @@ protected:
 };
 
 // The text of the FormatError that `call` throws; empty if it throws none.
-template <class Call>
-std::string FormatErrorOf(Call&& call) {
+template <class Call> std::string FormatErrorOf(Call&& call) {
     try {
         call();
     } catch (const engine::FormatError& e) {

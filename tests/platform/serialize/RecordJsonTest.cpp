@@ -105,8 +105,10 @@ TEST_P(RecordJsonErrors, NameTheSourceThePointerAndWhatWasExpectedAndLeaveTheTar
 INSTANTIATE_TEST_SUITE_P(
     Table, RecordJsonErrors,
     ::testing::Values(
-        BadRecordText{"{\"i32\":5,\n \"s\":", "(document): expected valid JSON, found a syntax error at line 2, column 5"},
-        BadRecordText{R"([1])", "(document): expected an object of SerializeTest.AllKinds fields, found an array of 1 item"},
+        BadRecordText{"{\"i32\":5,\n \"s\":",
+                      "(document): expected valid JSON, found a syntax error at line 2, column 5"},
+        BadRecordText{R"([1])",
+                      "(document): expected an object of SerializeTest.AllKinds fields, found an array of 1 item"},
         BadRecordText{R"({"i32":5,"s":3})", "/s: expected a string (string), found 3"},
         BadRecordText{R"({"i32":"5"})", "/i32: expected a whole number in range (int32), found \"5\""},
         BadRecordText{R"({"i32":1.5})", "/i32: expected a whole number in range (int32), found 1.5"},
@@ -117,12 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordText{R"({"inners":[{"a":1},{"a":"no"}]})",
                       "/inners/1/a: expected a whole number in range (int32), found \"no\""},
         BadRecordText{R"({"numbers":{"a":1}})", "/numbers: expected an array of int32, found an object"},
-        BadRecordText{R"({"fruit":"banana"})",
-                      "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, found \"banana\""},
+        BadRecordText{
+            R"({"fruit":"banana"})",
+            "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, found \"banana\""},
         BadRecordText{R"({"v3":[1,2]})",
                       "/v3: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an array of 2 items"},
-        BadRecordText{R"({"color":[1,2,"3",4]})",
-                      "/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an array of 4 items"}));
+        BadRecordText{
+            R"({"color":[1,2,"3",4]})",
+            "/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an array of 4 items"}));
 
 TEST(RecordJson, ErrorsOfATextWithoutSourceStartAtThePointer) {
     AllKinds target;
@@ -140,7 +144,8 @@ TEST(RecordJson, PlainObjectsNameTheirRuntimeTypeWhenItDiffersFromTheDeclaredOne
     plain->label = "s";
     holder.shapes = {plain, nullptr};
     const std::string text = ToJson(holder);
-    EXPECT_EQ(text, R"({"shape":{"$type":"SerializeTest.Circle","label":"c","radius":2},"shapes":[{"label":"s"},null]})");
+    EXPECT_EQ(text,
+              R"({"shape":{"$type":"SerializeTest.Circle","label":"c","radius":2},"shapes":[{"label":"s"},null]})");
 
     Holder back;
     Events().clear();

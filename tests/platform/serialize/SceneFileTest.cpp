@@ -64,9 +64,9 @@ TEST_F(SceneFiles, LoadsObjectsHierarchyFieldsAndReferencesByName) {
 TEST_F(SceneFiles, TheAfterLoadNotificationComesAfterTheFieldsInnerObjectsFirstAndBeforeTheCreationHooks) {
     engine::OpenScene("Main");
     // The palette is loaded while the scene file is read; the inactive child is not awoken.
-    EXPECT_EQ(Events(), (std::vector<std::string>{"after load palette", "after load shape inner",
-                                                  "after load Hub count=3", "after load Child count=7",
-                                                  "created Hub"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"after load palette", "after load shape inner", "after load Hub count=3",
+                                        "after load Child count=7", "created Hub"}));
     Active().Roots()[0]->Child(0)->Activate();
     EXPECT_EQ(Events().back(), "created Child");
 }
@@ -123,8 +123,10 @@ TEST_P(SceneFileErrors, NameTheFileThePointerAndWhatWasExpectedAndLeaveThePrevio
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneFileErrors,
     ::testing::Values(
-        BadScene{"BadJson", R"({"objects":[)", "(document): expected valid JSON, found a syntax error at line 1, column 12"},
-        BadScene{"NotAnObject", R"([])", "(document): expected an object with the member \"objects\", found an empty array"},
+        BadScene{"BadJson", R"({"objects":[)",
+                 "(document): expected valid JSON, found a syntax error at line 1, column 12"},
+        BadScene{"NotAnObject", R"([])",
+                 "(document): expected an object with the member \"objects\", found an empty array"},
         BadScene{"UnknownTopMember", R"({"objects":[],"things":1})",
                  "/things: expected one of the members objects, found the unknown member \"things\""},
         BadScene{"UnknownComponentType", R"({"objects":[{"id":1,"components":[{"id":2,"type":"Nope"}]}]})",
@@ -148,12 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ReferenceOfTheWrongType", PROBE_SCENE(R"({"m_peer":{"$ref":1}})"),
                  "/objects/0/components/0/fields/m_peer/$ref: expected a reference to SerializeTest.Probe, found id 1, "
                  "a Dropstep.SceneObject"},
-        BadScene{"DanglingReferenceInAListOfRecords", PROBE_SCENE(R"({"m_calls":[{"method":"Go"},{"target":{"$ref":8}}]})"),
+        BadScene{"DanglingReferenceInAListOfRecords",
+                 PROBE_SCENE(R"({"m_calls":[{"method":"Go"},{"target":{"$ref":8}}]})"),
                  "/objects/0/components/0/fields/m_calls/1/target/$ref: expected the id of an object or component of "
                  "this file, found 8"},
-        BadScene{"NotAReference", PROBE_SCENE(R"({"m_target":"Hub"})"),
-                 "/objects/0/components/0/fields/m_target: expected a reference to Dropstep.SceneObject: {\"$ref\": id}, "
-                 "{\"$asset\": \"path\"} or null, found \"Hub\""},
+        BadScene{
+            "NotAReference", PROBE_SCENE(R"({"m_target":"Hub"})"),
+            "/objects/0/components/0/fields/m_target: expected a reference to Dropstep.SceneObject: {\"$ref\": id}, "
+            "{\"$asset\": \"path\"} or null, found \"Hub\""},
         BadScene{"MissingAsset", PROBE_SCENE(R"({"m_palette":{"$asset":"palettes/None.asset.json"}})"),
                  "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file, found "
                  "\"palettes/None.asset.json\" (there is no file {root}/palettes/None.asset.json)"},
@@ -162,11 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "found \"resources/Cube.template.json\", a Dropstep.ObjectTemplate"},
         BadScene{"DuplicateId", R"({"objects":[{"id":1},{"id":1}]})",
                  "/objects/1/id: expected an id not used before in this file, found 1"},
-        BadScene{"MissingId", R"({"objects":[{"name":"A"}]})",
-                 "/objects/0: expected the member \"id\" (a whole number unique in the file), found an object without it"},
+        BadScene{
+            "MissingId", R"({"objects":[{"name":"A"}]})",
+            "/objects/0: expected the member \"id\" (a whole number unique in the file), found an object without it"},
         BadScene{"ParentListedLater", R"({"objects":[{"id":1,"parent":2},{"id":2}]})",
                  "/objects/0/parent: expected null or the id of a scene object listed before this one, found 2"},
-        BadScene{"ParentIsAComponent", R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},{"id":3,"parent":2}]})",
+        BadScene{"ParentIsAComponent",
+                 R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},{"id":3,"parent":2}]})",
                  "/objects/1/parent: expected null or the id of a scene object listed before this one, found 2"},
         BadScene{"UnknownObjectMember", R"({"objects":[{"id":1,"colour":1}]})",
                  "/objects/0/colour: expected one of the members id, name, active, layer, parent, transform, "
@@ -179,12 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneFiles, AMalformedAssetFileIsNamedInTheError) {
     engine::OpenScene("Main");
-    const auto broken = WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2]}})");
-    WriteAsset("scenes/Bad.scene.json",
-               R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe","fields":{"m_palette":{"$asset":"palettes/Broken.asset.json"}}}]}]})");
+    const auto broken =
+        WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2]}})");
+    WriteAsset(
+        "scenes/Bad.scene.json",
+        R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe","fields":{"m_palette":{"$asset":"palettes/Broken.asset.json"}}}]}]})");
     EXPECT_EQ(FormatErrorOf([] { engine::OpenScene("Bad"); }),
-              broken.string() + ": /fields/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an "
-                                "array of 2 items");
+              broken.string() +
+                  ": /fields/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an "
+                  "array of 2 items");
     EXPECT_EQ(Active().Name(), "Main");
     // The failed asset is not kept: fixed, it loads.
     WriteAsset("palettes/Broken.asset.json", R"({"type":"SerializeTest.Palette","fields":{"color":[1,2,3,4]}})");
@@ -195,9 +204,10 @@ TEST_F(SceneFiles, AMalformedAssetFileIsNamedInTheError) {
 TEST_F(SceneFiles, AFailureAfterManyGoodObjectsRunsNoHookOfThem) {
     engine::OpenScene("Main");
     Events().clear();
-    WriteAsset("scenes/Late.scene.json",
-               R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},{"id":3,"components":[{"id":4,"type":"Probe"},)"
-               R"({"id":5,"type":"Probe","fields":{"m_count":true}}]}]})");
+    WriteAsset(
+        "scenes/Late.scene.json",
+        R"({"objects":[{"id":1,"components":[{"id":2,"type":"Probe"}]},{"id":3,"components":[{"id":4,"type":"Probe"},)"
+        R"({"id":5,"type":"Probe","fields":{"m_count":true}}]}]})");
     EXPECT_THROW(engine::OpenScene("Late"), engine::FormatError);
     StepFrames(1);
     EXPECT_TRUE(Events().empty());

@@ -84,9 +84,9 @@ TEST_F(Templates, InstantiationWritesFieldsNotifiesThenRunsTheCreationHooks) {
     const auto templateRef = Turret();
     Events().clear();
     engine::Instantiate(templateRef);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"after load shape turret", "after load Turret copy count=1",
-                                                  "after load Barrel count=2", "created Turret copy",
-                                                  "created Barrel"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"after load shape turret", "after load Turret copy count=1",
+                                        "after load Barrel count=2", "created Turret copy", "created Barrel"}));
 }
 
 TEST_F(Templates, ATemplateUnderAnInactiveParentWaitsForActivation) {
@@ -155,8 +155,9 @@ TEST_F(Templates, InstantiatingNoneThrows) {
 
 TEST_F(Templates, ATemplateHasExactlyOneRoot) {
     const auto file = WriteAsset("resources/Two.template.json", R"({"objects":[{"id":1},{"id":2}]})");
-    EXPECT_EQ(FormatErrorOf([] { engine::ResourceLibrary::Load("Two"); }),
-              file.string() + ": /objects: expected exactly one root object (parent null) in a template, found 2 roots");
+    EXPECT_EQ(
+        FormatErrorOf([] { engine::ResourceLibrary::Load("Two"); }),
+        file.string() + ": /objects: expected exactly one root object (parent null) in a template, found 2 roots");
     EXPECT_THROW(engine::ResourceLibrary::Load("Two"), engine::FormatError);
 }
 
@@ -215,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileTest, AssetPathsMustNameATemplateOrAnAssetFile) {
     const auto file = WriteAsset("notes.json", "{}");
-    EXPECT_EQ(FormatErrorOf([] { engine::AssetDatabase::Current().Load("notes.json"); }),
-              file.string() + ": (document): expected a file named *.template.json or *.asset.json, found \"notes.json\"");
+    EXPECT_EQ(
+        FormatErrorOf([] { engine::AssetDatabase::Current().Load("notes.json"); }),
+        file.string() + ": (document): expected a file named *.template.json or *.asset.json, found \"notes.json\"");
     EXPECT_EQ(FormatErrorOf([] { engine::AssetDatabase::Current().Load("none.asset.json"); }),
               (root / "none.asset.json").string() + ": (document): expected a readable file, found none");
 }

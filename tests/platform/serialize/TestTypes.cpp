@@ -35,7 +35,9 @@ DROPSTEP_REFLECT_RECORD(AllKinds, "SerializeTest.AllKinds") {
         .Field<&AllKinds::scratch>("scratch", engine::reflect::kPublic);
 }
 
-DROPSTEP_REFLECT_RECORD(Call, "SerializeTest.Call") { type.Field<&Call::target>("target").Field<&Call::method>("method"); }
+DROPSTEP_REFLECT_RECORD(Call, "SerializeTest.Call") {
+    type.Field<&Call::target>("target").Field<&Call::method>("method");
+}
 
 DROPSTEP_REFLECT_RECORD(Level, "SerializeTest.Level") {
     type.Field<&Level::Name>("Name").Field<&Level::LevelTemplate>("LevelTemplate");

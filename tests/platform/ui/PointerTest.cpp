@@ -62,7 +62,8 @@ protected:
         rect->SetAnchoredPosition(at);
         object->Add<engine::Image>();
         auto button = object->Add<engine::Button>();
-        button->onClick->AddListener(engine::HandlerKey::Token(this, name.c_str()), [this, name] { clicks.push_back(name); });
+        button->onClick->AddListener(engine::HandlerKey::Token(this, name.c_str()),
+                                     [this, name] { clicks.push_back(name); });
         return button;
     }
     void Tap(Vector2 at) {
@@ -146,7 +147,8 @@ TEST_F(PointerTest, EnterExitAndDragFollowThePointer) {
     StepFrames(1);
     engine->Input().QueuePrimaryRelease();
     StepFrames(1);
-    EXPECT_EQ(probe->seen, (std::vector<std::string>{"enter", "down", "begin", "drag 20", "exit", "drag 340", "up", "end"}));
+    EXPECT_EQ(probe->seen,
+              (std::vector<std::string>{"enter", "down", "begin", "drag 20", "exit", "drag 340", "up", "end"}));
     EXPECT_EQ(clicks, std::vector<std::string>{"knob"});
 }
 

@@ -39,8 +39,9 @@ TEST_F(UIEventTest, AButtonClickRunsTheAuthoredCallsThenTheListeners) {
     button->onClick->AddCall(Call("Ping"));
     Listener listener;
     button->onClick->AddListener(&listener, &Listener::Clicked);
-    button->onClick->AddListener(engine::HandlerKey::Token(&listener, "order"),
-                                 [&] { listener.heard.push_back("calls so far " + std::to_string(receiver->calls.size())); });
+    button->onClick->AddListener(engine::HandlerKey::Token(&listener, "order"), [&] {
+        listener.heard.push_back("calls so far " + std::to_string(receiver->calls.size()));
+    });
     EXPECT_TRUE(button->Click());
     EXPECT_EQ(receiver->calls, std::vector<std::string>{"Ping"});
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"clicked", "calls so far 1"}));
@@ -61,11 +62,16 @@ TEST_F(UIEventTest, AFailingAuthoredCallIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(receiver->calls, std::vector<std::string>{"Ping"});
     const auto errors = log->Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 4u);
-    EXPECT_NE(errors[0].find("UI event call Fail on manager (Tests.Receiver) failed: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("UI event call Fail on manager (Tests.Receiver) failed: "), std::string::npos)
+        << errors[0];
     EXPECT_NE(errors[0].find("broken on purpose"), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[1], "UI event call Missing on manager (Tests.Receiver) failed: no method Missing without parameters on Tests.Receiver");
+    EXPECT_EQ(errors[1],
+              "UI event call Missing on manager (Tests.Receiver) failed: no method Missing without parameters on "
+              "Tests.Receiver");
     EXPECT_EQ(errors[2], "UI event call Ping on a missing object failed: the target is missing");
-    EXPECT_EQ(errors[3], "UI event call TakeInt on manager (Tests.Receiver) failed: no method TakeInt without parameters on Tests.Receiver");
+    EXPECT_EQ(errors[3],
+              "UI event call TakeInt on manager (Tests.Receiver) failed: no method TakeInt without parameters on "
+              "Tests.Receiver");
 }
 
 TEST_F(UIEventTest, AuthoredCallsPassTheirFixedArgumentConvertedToTheParameter) {
@@ -83,8 +89,8 @@ TEST_F(UIEventTest, AuthoredCallsPassTheirFixedArgumentConvertedToTheParameter) 
     UICall noObject = Call("TakeObject", UICallArgument::Object);
     for (const UICall& c : {number, asFloat, text, flag, object, noObject}) event.AddCall(c);
     event.Invoke();
-    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"TakeInt 7", "TakeFloat 2.000000", "TakeText hi", "TakeFlag true",
-                                                         "TakeObject manager", "TakeObject none"}));
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"TakeInt 7", "TakeFloat 2.000000", "TakeText hi",
+                                                         "TakeFlag true", "TakeObject manager", "TakeObject none"}));
     EXPECT_TRUE(log->Texts(LogLevel::Error).empty());
 }
 

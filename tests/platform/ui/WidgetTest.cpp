@@ -91,9 +91,15 @@ TEST_F(WidgetTest, LayoutRectsPlaceThemselvesInTheirParents) {
 
 TEST_F(WidgetTest, WidgetsAreReachableByTheirNames) {
     const std::pair<const char*, const char*> properties[] = {
-        {"Dropstep.UI.Text", "text"},          {"Dropstep.UI.InputField", "text"},   {"Dropstep.UI.Image", "fillAmount"},
-        {"Dropstep.UI.Slider", "value"},       {"Dropstep.UI.Canvas", "enabled"},    {"Dropstep.UI.CanvasGroup", "alpha"},
-        {"Dropstep.UI.LayoutRect", "anchoredPosition"}, {"Dropstep.UI.Button", "interactable"}, {"Dropstep.UI.Text", "color"},
+        {"Dropstep.UI.Text", "text"},
+        {"Dropstep.UI.InputField", "text"},
+        {"Dropstep.UI.Image", "fillAmount"},
+        {"Dropstep.UI.Slider", "value"},
+        {"Dropstep.UI.Canvas", "enabled"},
+        {"Dropstep.UI.CanvasGroup", "alpha"},
+        {"Dropstep.UI.LayoutRect", "anchoredPosition"},
+        {"Dropstep.UI.Button", "interactable"},
+        {"Dropstep.UI.Text", "color"},
     };
     for (const auto& [type, property] : properties) {
         const auto* info = engine::reflect::TypeRegistry::Find(type);

@@ -195,8 +195,9 @@ TEST_F(CustomPrefsTest, UnreadableDateTimeTextRaisesAnError) {
         CustomPrefs::GetDateTime("SavedTime", DateTime());
         FAIL() << "no error";
     } catch (const engine::FormatError& error) {
-        EXPECT_STREQ(error.what(),
-                     "The date-time preference \"SavedTime\" holds \"12/23/2024 8:15:03 AM\", which is not a 64-bit integer.");
+        EXPECT_STREQ(
+            error.what(),
+            "The date-time preference \"SavedTime\" holds \"12/23/2024 8:15:03 AM\", which is not a 64-bit integer.");
     }
     CustomPrefs::SetString("SavedTime", "99999999999999999999");
     EXPECT_THROW(CustomPrefs::GetDateTime("SavedTime", DateTime()), engine::FormatError);
