@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/<flavour>. Flavours: release (default), sanitize.
 # Usage: scripts/build.sh [release|sanitize] [extra cmake -D options...]
+# DROPSTEP_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-release}"
@@ -14,4 +15,4 @@ esac
 
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build/$flavour" -G Ninja "${options[@]}" "$@" >/dev/null
-cmake --build "$root/build/$flavour" -j "$(nproc)"
+cmake --build "$root/build/$flavour" -j "${DROPSTEP_JOBS:-$(nproc)}"

@@ -19,7 +19,7 @@ std::string DefaultDataPath() {
     return ".dropstep";
 }
 
-std::string Application::PersistentDataPath() {
+std::string Application::DataFolder() {
     const std::string& configured = Engine::Current().DataPath();
     return configured.empty() ? DefaultDataPath() : configured;
 }

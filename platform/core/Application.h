@@ -11,11 +11,11 @@ public:
     static void Quit();
     // The user's data folder: the engine's setting, else $DROPSTEP_DATA_DIR, else
     // $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep.
-    static std::string PersistentDataPath();
+    static std::string DataFolder();
     static bool IsPaused();
 };
 
-// The data folder as resolved from the environment alone (see PersistentDataPath).
+// The data folder as resolved from the environment alone (see DataFolder).
 std::string DefaultDataPath();
 
 }  // namespace engine
