@@ -7,7 +7,7 @@
 namespace engine {
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PrefsBackend> backend)
-    : backend_(std::move(backend)), values_(backend_->Load()) {}
+    : backend_(std::move(backend)), values_(backend_->Load()), problem_(backend_->Problem()) {}
 
 template <typename T> const T* PreferenceStore::Find(std::string_view key) const {
     const auto it = values_.find(key);
@@ -72,10 +72,15 @@ bool PreferenceStore::Flush() {
     if (pending_.Empty()) return true;
     std::string error;
     if (!backend_->Commit(pending_, error)) {
-        Log::Error("Saving preferences failed (" + error + "); " + std::to_string(pending_.Count()) +
-                   " change(s) stay pending for the next flush");
+        if (problem_.empty())
+            Log::Error("Saving preferences failed (" + error + "); " + std::to_string(pending_.Count()) +
+                       " change(s) stay pending for the next flush");
+        problem_ = std::move(error);
         return false;
     }
+    if (!problem_.empty())
+        Log::Info("Saving preferences works again; " + std::to_string(pending_.Count()) + " pending change(s) saved");
+    problem_.clear();
     pending_ = PrefChanges{};
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The preference store: one 32-bit integer, 32-bit float or string per key. Writes are
-// visible at once and become durable at Flush, all in one go; a failed flush is logged
-// and its changes stay pending for the next one. Reading a key as another kind than it
+// visible at once and become durable at Flush, all in one go; a failed flush keeps its
+// changes pending for the next one. Saving that stops working is logged once at error
+// severity (or by the backend when it opens), and once more when it works again. Reading a key as another kind than it
 // holds gives the caller's default. Used from the main thread.
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     // True when everything written so far is durable.
     bool Flush();
     bool HasPendingChanges() const { return !pending_.Empty(); }
+    // Why the last flush failed (or why the backend could not save when it opened); empty
+    // while saving works.
+    const std::string& SaveProblem() const { return problem_; }
 
 private:
     void Write(std::string_view key, PrefValue value);
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<PrefsBackend> backend_;
     PrefEntries values_;
     PrefChanges pending_;
+    std::string problem_;
 };
 
 }  // namespace engine

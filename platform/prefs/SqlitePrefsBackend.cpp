@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -34,14 +35,13 @@ std::string Quoted(const std::filesystem::path& path) {
 // is moved aside) rather than its circumstances (locked, read-only, out of space).
 struct Failure {
     std::string message;
-    bool badFile = false;
+    bool badContent = false;
 };
 
 Failure FailureOf(sqlite3* db, int code) {
     const int primary = code & 0xFF;
-    const bool badFile = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-                         primary == SQLITE_IOERR || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
-    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(code), badFile};
+    const bool badContent = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+    return {db ? sqlite3_errmsg(db) : sqlite3_errstr(code), badContent};
 }
 
 }  // namespace
@@ -49,10 +49,23 @@ Failure FailureOf(sqlite3* db, int code) {
 struct SqlitePrefsBackend::Connection {
     Database db;
     Statement begin, commit, rollback, clear, upsert, remove;
-    std::string unprepared;  // why the statements are missing (a read-only file without the table)
 };
 
 namespace {
+
+// How a database file is opened. Writing is the normal way; the reading ways serve what
+// the file holds when it cannot be written, each needing less of the file system than
+// the one before.
+enum class OpenMode {
+    Write,
+    Read,
+    // Keeps the write-ahead log's index in memory instead of the shared-memory file,
+    // which a full disk cannot grow.
+    ReadPrivately,
+    // Reads the main file without locks or side files, as on a read-only file system
+    // where the side files do not exist and cannot be made.
+    ReadImmutable,
+};
 
 int Prepare(sqlite3* db, const char* sql, Statement& statement) {
     sqlite3_stmt* raw = nullptr;
@@ -68,6 +81,47 @@ int StepOnce(sqlite3_stmt* statement) {
 }
 
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A "file:" name for the path, with the characters URIs reserve escaped.
+std::string UriOf(const std::filesystem::path& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("/._~-").find(static_cast<char>(c)) != std::string_view::npos;
+        if (plain) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(Hex[c >> 4]);
+            uri.push_back(Hex[c & 0xF]);
+        }
+    }
+    return uri;
+}
+
+int OpenDatabase(const std::filesystem::path& path, OpenMode mode, Database& db) {
+    sqlite3* raw = nullptr;
+    int code = SQLITE_OK;
+    switch (mode) {
+        case OpenMode::Write:
+            code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            break;
+        case OpenMode::Read:
+            code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case OpenMode::ReadPrivately:
+            code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            if (code == SQLITE_OK) code = Execute(raw, "PRAGMA locking_mode=EXCLUSIVE");
+            break;
+        case OpenMode::ReadImmutable:
+            code = sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr);
+            break;
+    }
+    db.reset(raw);
+    return code;
+}
 
 std::optional<Failure> QuickCheck(sqlite3* db) {
     Statement check;
@@ -101,12 +155,22 @@ bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
     return false;
 }
 
-// A database without the table (a new one) holds nothing.
-std::optional<Failure> ReadAll(sqlite3* db, PrefEntries& entries) {
+// What one attempt to open the file gave.
+struct Opened {
+    std::unique_ptr<SqlitePrefsBackend::Connection> connection;  // only when opened for writing
+    PrefEntries entries;
+    std::vector<std::string> unreadableKeys;
+    std::optional<Failure> failure;
+};
+
+// A database without the table (a new one) holds nothing; a table of another shape is
+// not a preference database.
+std::optional<Failure> ReadAll(sqlite3* db, Opened& opened) {
     Statement select;
     if (const int code = Prepare(db, "SELECT key, kind, value FROM prefs", select); code != SQLITE_OK) {
         Failure failure = FailureOf(db, code);
         if (failure.message.starts_with("no such table")) return std::nullopt;
+        failure.badContent = failure.badContent || (code & 0xFF) == SQLITE_ERROR;
         return failure;
     }
     int code = SQLITE_ROW;
@@ -115,15 +179,20 @@ std::optional<Failure> ReadAll(sqlite3* db, PrefEntries& entries) {
         const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         PrefValue value;
         if (key && ReadValue(select.get(), kind ? kind : "", value))
-            entries.insert_or_assign(key, std::move(value));
+            opened.entries.insert_or_assign(key, std::move(value));
         else
-            Log::Warning(std::string("Ignoring the unreadable preference \"") + (key ? key : "") + "\"");
+            opened.unreadableKeys.emplace_back(key ? key : "");
     }
     return code == SQLITE_DONE ? std::nullopt : std::optional<Failure>(FailureOf(db, code));
 }
 
+void ReportUnreadable(const Opened& opened) {
+    for (const auto& key : opened.unreadableKeys) Log::Warning("Ignoring the unreadable preference \"" + key + "\"");
+}
+
 // WAL mode and full sync make each commit durable once it returns.
 std::optional<Failure> ConfigureForWrites(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") != 0) return Failure{"the file cannot be written to"};
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", CreateTable})
         if (const int code = Execute(db, sql); code != SQLITE_OK) return FailureOf(db, code);
     return std::nullopt;
@@ -147,43 +216,48 @@ std::optional<Failure> PrepareStatements(SqlitePrefsBackend::Connection& c) {
     return std::nullopt;
 }
 
-struct Opened {
-    std::unique_ptr<SqlitePrefsBackend::Connection> connection;
-    PrefEntries entries;
-    std::optional<Failure> failure;
-};
-
-Opened TryOpen(const std::filesystem::path& path, SqlitePrefsBackend::Access access) {
+// The content is read before anything is written, so a file that turns out not to be a
+// preference database is moved aside untouched.
+Opened TryOpen(const std::filesystem::path& path, OpenMode mode) {
     Opened opened;
-    const bool readOnly = access == SqlitePrefsBackend::Access::ReadOnly;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     auto connection = std::make_unique<SqlitePrefsBackend::Connection>();
-    connection->db.reset(raw);
+    const int code = OpenDatabase(path, mode, connection->db);
+    sqlite3* db = connection->db.get();
     if (code != SQLITE_OK) {
-        opened.failure = FailureOf(raw, code);
+        opened.failure = FailureOf(db, code);
         return opened;
     }
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 2000);
-    opened.failure = QuickCheck(raw);
-    // The content is read before anything is written, so a file that turns out not to be
-    // a preference database is moved aside untouched.
-    if (!opened.failure) opened.failure = ReadAll(raw, opened.entries);
-    // A database that cannot be written to (a read-only file) still serves its values;
-    // its commits fail when SQLite refuses them.
-    const bool writable = !readOnly && sqlite3_db_readonly(raw, "main") == 0;
-    if (!opened.failure && writable) opened.failure = ConfigureForWrites(raw);
-    if (!opened.failure) {
-        const auto unprepared = PrepareStatements(*connection);
-        if (unprepared && writable)
-            opened.failure = unprepared;
-        else if (unprepared)
-            connection->unprepared = unprepared->message;
-    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    opened.failure = QuickCheck(db);
+    if (!opened.failure) opened.failure = ReadAll(db, opened);
+    if (opened.failure || mode != OpenMode::Write) return opened;
+    opened.failure = ConfigureForWrites(db);
+    if (!opened.failure) opened.failure = PrepareStatements(*connection);
     if (!opened.failure) opened.connection = std::move(connection);
     return opened;
+}
+
+// The first reading way that works; nothing when none does.
+Opened ReadWhatCan(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return {};
+    for (const OpenMode mode : {OpenMode::Read, OpenMode::ReadPrivately, OpenMode::ReadImmutable})
+        if (Opened opened = TryOpen(path, mode); !opened.failure) return opened;
+    return {};
+}
+
+// Empty when the folder is there.
+std::string CreateFolder(const std::filesystem::path& path) {
+    std::error_code code;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), code);
+    return code ? "cannot create its folder (" + code.message() + ")" : "";
+}
+
+// Something other than a file where the database belongs is no database either.
+bool IsBadContent(const std::filesystem::path& path, const Failure& failure) {
+    std::error_code ignored;
+    return failure.badContent || !std::filesystem::is_regular_file(path, ignored);
 }
 
 std::filesystem::path AsidePath(const std::filesystem::path& path) {
@@ -217,34 +291,47 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& path, Access access) {
-    const auto unavailable = [&](const std::string& reason) {
-        Log::Error("Preferences cannot be stored in " + Quoted(path) + ": " + reason);
-        return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(path, nullptr, {}, reason));
+    const auto make = [&](std::unique_ptr<Connection> connection, Opened& read, std::string problem) {
+        ReportUnreadable(read);
+        return std::unique_ptr<SqlitePrefsBackend>(
+            new SqlitePrefsBackend(path, access, std::move(connection), std::move(read.entries), std::move(problem)));
     };
-    std::error_code code;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), code);
-    if (code) return unavailable("cannot create its folder (" + code.message() + ")");
-    const bool existed = std::filesystem::exists(path, code);
-    Opened opened = TryOpen(path, access);
-    if (opened.failure && opened.failure->badFile && existed && access == Access::ReadWrite) {
-        std::string moveError;
-        const auto aside = MoveAside(path, moveError);
-        if (!aside) return unavailable(opened.failure->message + "; moving it aside failed (" + moveError + ")");
-        Log::Error("Preference database " + Quoted(path) + " is unreadable (" + opened.failure->message +
-                   "); moved it to " + Quoted(*aside) + " and starting empty");
-        opened = TryOpen(path, access);
+    if (access == Access::ReadOnly) {
+        Opened read = ReadWhatCan(path);
+        return make(nullptr, read, "");
     }
-    if (opened.failure) return unavailable(opened.failure->message);
-    return std::unique_ptr<SqlitePrefsBackend>(
-        new SqlitePrefsBackend(path, std::move(opened.connection), std::move(opened.entries), ""));
+    std::string problem = CreateFolder(path);
+    if (problem.empty()) {
+        std::error_code ignored;
+        const bool existed = std::filesystem::exists(path, ignored);
+        Opened opened = TryOpen(path, OpenMode::Write);
+        if (opened.failure && existed && IsBadContent(path, *opened.failure)) {
+            std::string moveError;
+            if (const auto aside = MoveAside(path, moveError)) {
+                Log::Error("Preference database " + Quoted(path) + " is unreadable (" + opened.failure->message +
+                           "); moved it to " + Quoted(*aside) + " and starting empty");
+                opened = TryOpen(path, OpenMode::Write);
+            } else {
+                opened.failure->message += "; moving it aside failed (" + moveError + ")";
+            }
+        }
+        if (!opened.failure) return make(std::move(opened.connection), opened, "");
+        problem = opened.failure->message;
+    }
+    Opened read = ReadWhatCan(path);
+    Log::Error("Preferences cannot be stored in " + Quoted(path) + ": " + problem + "; serving the " +
+               std::to_string(read.entries.size()) +
+               " value(s) read, keeping changes in memory and trying again at each flush");
+    return make(nullptr, read, problem);
 }
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path path, std::unique_ptr<Connection> connection,
-                                       PrefEntries loaded, std::string unavailable)
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path path, Access access,
+                                       std::unique_ptr<Connection> connection, PrefEntries loaded, std::string problem)
     : path_(std::move(path)),
+      access_(access),
       connection_(std::move(connection)),
       loaded_(std::move(loaded)),
-      unavailable_(std::move(unavailable)) {}
+      problem_(std::move(problem)) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
@@ -273,6 +360,7 @@ int WriteChange(const SqlitePrefsBackend::Connection& c, const std::string& key,
 }
 
 int WriteAll(const SqlitePrefsBackend::Connection& c, const PrefChanges& changes) {
+    if (const int code = StepOnce(c.begin.get()); code != SQLITE_DONE) return code;
     if (changes.clearAll)
         if (const int code = StepOnce(c.clear.get()); code != SQLITE_DONE) return code;
     for (const auto& [key, value] : changes.entries)
@@ -282,18 +370,33 @@ int WriteAll(const SqlitePrefsBackend::Connection& c, const PrefChanges& changes
 
 }  // namespace
 
+bool SqlitePrefsBackend::Reconnect(std::string& error) {
+    std::string problem = CreateFolder(path_);
+    if (problem.empty()) {
+        Opened opened = TryOpen(path_, OpenMode::Write);
+        if (!opened.failure) {
+            connection_ = std::move(opened.connection);
+            return true;
+        }
+        problem = opened.failure->message;
+    }
+    error = Quoted(path_) + ": " + problem;
+    return false;
+}
+
+// A failed commit drops the connection, so the next one starts afresh on whatever the
+// file system offers by then.
 bool SqlitePrefsBackend::Commit(const PrefChanges& changes, std::string& error) {
-    if (!connection_ || !connection_->begin) {
-        error = Quoted(path_) + ": " + (connection_ ? connection_->unprepared : unavailable_);
+    if (access_ == Access::ReadOnly) {
+        error = Quoted(path_) + ": opened for reading only";
         return false;
     }
-    if (const int code = StepOnce(connection_->begin.get()); code != SQLITE_DONE) {
-        error = Quoted(path_) + ": " + FailureOf(connection_->db.get(), code).message;
-        return false;
-    }
+    if (!connection_ && !Reconnect(error)) return false;
+    sqlite3* db = connection_->db.get();
     if (const int code = WriteAll(*connection_, changes); code != SQLITE_DONE) {
-        error = Quoted(path_) + ": " + FailureOf(connection_->db.get(), code).message;
-        if (sqlite3_get_autocommit(connection_->db.get()) == 0) StepOnce(connection_->rollback.get());
+        error = Quoted(path_) + ": " + FailureOf(db, code).message;
+        if (sqlite3_get_autocommit(db) == 0) StepOnce(connection_->rollback.get());
+        connection_.reset();
         return false;
     }
     return true;

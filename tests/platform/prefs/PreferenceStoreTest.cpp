@@ -107,7 +107,7 @@ private:
     bool& failing_;
 };
 
-TEST_F(StoreTest, FailedFlushIsLoggedAndKeepsTheChangesForTheNextOne) {
+TEST_F(StoreTest, FailedFlushIsLoggedOnceAndKeepsTheChangesForTheNextOne) {
     bool failing = true;
     auto backend = std::make_unique<FlakyBackend>(failing);
     const auto* flaky = backend.get();
@@ -122,12 +122,14 @@ TEST_F(StoreTest, FailedFlushIsLoggedAndKeepsTheChangesForTheNextOne) {
     EXPECT_EQ(store.GetInt("LevelIndex", 0), 2);
 
     store.SetInt("LevelNumber", 9);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.SaveProblem(), "disk full");
     failing = false;
     EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.SaveProblem().empty());
+    EXPECT_TRUE(log_->Contains(LogLevel::Info, "Saving preferences works again; 3 pending change(s) saved"));
     EXPECT_EQ(flaky->inner_.Committed(), (PrefEntries{{"LevelIndex", 2}, {"LevelNumber", 9}}));
-    EXPECT_EQ(log_->Count(LogLevel::Error,
-                          "Saving preferences failed (disk full); 2 change(s) stay pending for the next flush"),
-              1u);
+    EXPECT_EQ(log_->Texts(LogLevel::Error).size(), 1u);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(SqliteTest, ReadOnlyDatabaseServesItsValuesAndFlushFailsWithoutLosingWrit
     const auto errors = log_->Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Saving preferences failed (\"" + DatabasePath().string() +
-                             "\": attempt to write a readonly database); 1 change(s) stay pending for the next flush");
+                             "\": opened for reading only); 1 change(s) stay pending for the next flush");
     EXPECT_TRUE(store->HasPendingChanges());
     EXPECT_EQ(store->GetInt("LevelNumber", 0), 5);
     EXPECT_EQ(OpenStore()->GetInt("LevelNumber", 0), 4);
