@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -133,6 +136,22 @@ std::optional<Failure> QuickCheck(sqlite3* db) {
     return Failure{std::string("integrity check failed: ") + (verdict ? verdict : "no verdict"), true};
 }
 
+// SQLite stores a NaN as NULL, so a NaN is kept as the four bytes of its bit pattern
+// (least significant first); every other float is kept as a REAL, which holds it exactly.
+using FloatBytes = std::array<unsigned char, 4>;
+
+FloatBytes BytesOf(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+            static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+}
+
+float FloatOf(const unsigned char* bytes) {
+    const std::uint32_t bits = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+                               std::uint32_t{bytes[3]} << 24;
+    return std::bit_cast<float>(bits);
+}
+
 // The row's value when it is of the row's kind (an integer within 32 bits for "int").
 bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
     const int type = sqlite3_column_type(row, 2);
@@ -145,6 +164,10 @@ bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
     }
     if (kind == KindNames[1] && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         value = static_cast<float>(sqlite3_column_double(row, 2));
+        return true;
+    }
+    if (kind == KindNames[1] && type == SQLITE_BLOB && sqlite3_column_bytes(row, 2) == sizeof(FloatBytes)) {
+        value = FloatOf(static_cast<const unsigned char*>(sqlite3_column_blob(row, 2)));
         return true;
     }
     if (kind == KindNames[2] && type == SQLITE_TEXT) {
@@ -344,7 +367,11 @@ namespace {
 int BindValue(sqlite3_stmt* upsert, const PrefValue& value) {
     sqlite3_bind_text(upsert, 2, KindNames[value.index()], -1, SQLITE_STATIC);
     if (const auto* i = std::get_if<std::int32_t>(&value)) return sqlite3_bind_int(upsert, 3, *i);
-    if (const auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(upsert, 3, *f);
+    if (const auto* f = std::get_if<float>(&value)) {
+        if (!std::isnan(*f)) return sqlite3_bind_double(upsert, 3, *f);
+        const FloatBytes bytes = BytesOf(*f);
+        return sqlite3_bind_blob(upsert, 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    }
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }

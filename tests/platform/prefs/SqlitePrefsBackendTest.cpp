@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +38,32 @@ TEST_F(SqliteTest, FlushedValuesComeBackWithTheirKinds) {
     EXPECT_EQ(store->KindOf("empty"), PrefKind::String);
     EXPECT_EQ(store->GetString("it's \"quoted\"", ""), "Gr\u00FC\u00DFe");
     EXPECT_TRUE(log_->Entries().empty());
+}
+
+TEST_F(SqliteTest, EveryFloatComesBackBitForBit) {
+    const std::uint32_t patterns[] = {
+        0x00000000u,  // 0
+        0x80000000u,  // -0
+        0x00000001u,  // the smallest subnormal
+        0x7F7FFFFFu,  // the largest finite
+        0x7F800000u,  // infinity
+        0xFF800000u,  // -infinity
+        0x7FC00000u,  // the usual NaN
+        0xFFC00000u,  // a negative NaN
+        0x7FC0BEEFu,  // a NaN with a payload
+        0x7F800001u,  // a signalling NaN
+        0x3DCCCCCDu,  // 0.1
+    };
+    {
+        auto store = OpenStore();
+        for (const auto bits : patterns) store->SetFloat(std::to_string(bits), std::bit_cast<float>(bits));
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = OpenStore();
+    for (const auto bits : patterns) {
+        ASSERT_EQ(store->KindOf(std::to_string(bits)), PrefKind::Float) << std::hex << bits;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat(std::to_string(bits), 0)), bits) << std::hex << bits;
+    }
 }
 
 TEST_F(SqliteTest, KeepsOneRowPerKeyWithItsKindInWalMode) {
