@@ -152,6 +152,13 @@ float FloatOf(const unsigned char* bytes) {
     return std::bit_cast<float>(bits);
 }
 
+// A text column read whole: keys and texts may hold NUL bytes.
+std::optional<std::string> ColumnText(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
 // The row's value when it is of the row's kind (an integer within 32 bits for "int").
 bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
     const int type = sqlite3_column_type(row, 2);
@@ -171,8 +178,7 @@ bool ReadValue(sqlite3_stmt* row, std::string_view kind, PrefValue& value) {
         return true;
     }
     if (kind == KindNames[2] && type == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        value = *ColumnText(row, 2);
         return true;
     }
     return false;
@@ -198,13 +204,13 @@ std::optional<Failure> ReadAll(sqlite3* db, Opened& opened) {
     }
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        const auto key = ColumnText(select.get(), 0);
+        const auto kind = ColumnText(select.get(), 1);
         PrefValue value;
-        if (key && ReadValue(select.get(), kind ? kind : "", value))
-            opened.entries.insert_or_assign(key, std::move(value));
+        if (key && ReadValue(select.get(), kind.value_or(""), value))
+            opened.entries.insert_or_assign(*key, std::move(value));
         else
-            opened.unreadableKeys.emplace_back(key ? key : "");
+            opened.unreadableKeys.push_back(key.value_or(""));
     }
     return code == SQLITE_DONE ? std::nullopt : std::optional<Failure>(FailureOf(db, code));
 }

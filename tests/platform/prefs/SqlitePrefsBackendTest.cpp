@@ -66,6 +66,31 @@ TEST_F(SqliteTest, EveryFloatComesBackBitForBit) {
     }
 }
 
+TEST_F(SqliteTest, KeysWithANulByteStayDistinct) {
+    using namespace std::string_literals;
+    {
+        auto store = OpenStore();
+        store->SetInt("Level", 1);
+        store->SetInt("Level\0Backup"s, 2);
+        store->SetString("\0"s, "nul");
+        store->SetString(""s, "empty");
+        ASSERT_TRUE(store->Flush());
+    }
+    {
+        auto store = OpenStore();
+        EXPECT_EQ(store->GetInt("Level", 0), 1);
+        EXPECT_EQ(store->GetInt("Level\0Backup"s, 0), 2);
+        EXPECT_EQ(store->GetString("\0"s, ""), "nul");
+        EXPECT_EQ(store->GetString(""s, ""), "empty");
+        store->DeleteKey("Level\0Backup"s);
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("Level", 0), 1);
+    EXPECT_FALSE(store->HasKey("Level\0Backup"s));
+    EXPECT_TRUE(log_->Entries().empty());
+}
+
 TEST_F(SqliteTest, KeepsOneRowPerKeyWithItsKindInWalMode) {
     auto store = OpenStore();
     store->SetInt("k", 1);
