@@ -14,6 +14,12 @@ template <class Number> Number ParseNumber(std::string_view option, std::string_
     return value;
 }
 
+// An empty folder name would silently mean "no folder": the progress would be lost.
+std::string NonEmpty(std::string_view option, std::string_view text) {
+    if (text.empty()) throw std::invalid_argument(std::string(option) + " expects a folder, got an empty text");
+    return std::string(text);
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -27,7 +33,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         if (arg == "--headless")
             options.headless = true;
         else if (arg == "--data-dir")
-            options.dataDir = std::string(value());
+            options.dataDir = NonEmpty(arg, value());
         else if (arg == "--log")
             options.logFile = std::string(value());
         else if (arg == "--scene")

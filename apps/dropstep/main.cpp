@@ -12,9 +12,12 @@
 
 namespace {
 
+// Says at once when the progress of this run cannot be kept, and why.
 void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
-    engine::Prefs::OpenDefault(dataDir);
+    const auto path = engine::Prefs::OpenDefault(dataDir);
+    const std::string problem = path ? engine::Prefs::Store().SaveProblem() : "no data folder is known";
+    if (!problem.empty()) std::cerr << "dropstep: progress will not be kept: " << problem << "\n";
     engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
 }
 
@@ -52,5 +55,9 @@ int main(int argc, char** argv) {
     OpenPreferences(engine, options);
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
+    if (!engine::Prefs::Flush()) {
+        std::cerr << "dropstep: progress was not saved: " << engine::Prefs::Store().SaveProblem() << "\n";
+        return status == 0 ? 1 : status;
+    }
     return status;
 }

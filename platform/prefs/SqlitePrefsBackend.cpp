@@ -351,7 +351,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
     Log::Error("Preferences cannot be stored in " + Quoted(path) + ": " + problem + "; serving the " +
                std::to_string(read.entries.size()) +
                " value(s) read, keeping changes in memory and trying again at each flush");
-    return make(nullptr, read, problem);
+    return make(nullptr, read, Quoted(path) + ": " + problem);
 }
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path path, Access access,

@@ -51,7 +51,7 @@ private:
     Access access_;
     std::unique_ptr<Connection> connection_;
     PrefEntries loaded_;
-    std::string problem_;  // why there was no connection for writing at open
+    std::string problem_;  // why there was no connection for writing at open, after the quoted path
 };
 
 }  // namespace engine
