@@ -1,5 +1,6 @@
 #include "platform/culture/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,36 @@ DecimalDigits Convert(Floating value, std::size_t room, Format... format) {
 // Room for the longest fixed or scientific text of a double plus the requested digits.
 std::size_t RoomFor(int count) { return 400 + static_cast<std::size_t>(count); }
 
+// How many digits after the decimal point the exact decimal expansion of a finite value
+// has: as many as the binary exponent of its lowest set bit is below zero.
+int ExactFractionDigits(double value) {
+    if (value == 0) return 0;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(value), &exponent);
+    auto bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    exponent -= 53;
+    while ((bits & 1) == 0) bits >>= 1, ++exponent;
+    return std::max(0, -exponent);
+}
+
+// Keeps the first `kept` digits (none when `kept` <= 0), rounding half away from zero;
+// trailing zeros go.
+void RoundToDigits(DecimalDigits& d, int kept) {
+    if (static_cast<int>(d.digits.size()) <= kept) return;
+    const bool up = kept >= 0 && d.digits[static_cast<std::size_t>(kept)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(std::max(kept, 0)));
+    if (up) {
+        while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
+        if (d.digits.empty()) {
+            d.digits.push_back('1');
+            ++d.scale;
+        } else {
+            ++d.digits.back();
+        }
+    }
+    d.TrimTrailingZeros();
+}
+
 }  // namespace
 
 DecimalDigits DecimalDigits::FromInteger(std::int64_t value) {
@@ -66,29 +97,28 @@ DecimalDigits DecimalDigits::Shortest(double value) {
 
 DecimalDigits DecimalDigits::Shortest(float value) { return Convert(value, RoomFor(0), std::chars_format::scientific); }
 
+DecimalDigits DecimalDigits::Exact(double value) {
+    const int fractionDigits = ExactFractionDigits(value);
+    DecimalDigits out = Convert(value, RoomFor(fractionDigits), std::chars_format::fixed, fractionDigits);
+    out.TrimTrailingZeros();
+    return out;
+}
+
 DecimalDigits DecimalDigits::Significant(double value, int count) {
-    return Convert(value, RoomFor(count), std::chars_format::scientific, count - 1);
+    DecimalDigits out = Exact(value);
+    out.RoundToSignificant(count);
+    return out;
 }
 
 DecimalDigits DecimalDigits::Fractional(double value, int count) {
-    return Convert(value, RoomFor(count), std::chars_format::fixed, count);
+    DecimalDigits out = Exact(value);
+    out.RoundToFraction(count);
+    return out;
 }
 
-void DecimalDigits::RoundToSignificant(int count) {
-    if (static_cast<int>(digits.size()) <= count) return;
-    const bool up = digits[static_cast<std::size_t>(count)] >= '5';
-    digits.resize(static_cast<std::size_t>(count));
-    if (!up) return;
-    int i = count - 1;
-    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-    if (i >= 0) {
-        ++digits[static_cast<std::size_t>(i)];
-    } else {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++scale;
-    }
-}
+void DecimalDigits::RoundToSignificant(int count) { RoundToDigits(*this, count); }
+
+void DecimalDigits::RoundToFraction(int count) { RoundToDigits(*this, scale + count); }
 
 void DecimalDigits::TrimTrailingZeros() {
     while (!digits.empty() && digits.back() == '0') digits.pop_back();

@@ -5,8 +5,9 @@
 //   F fixed-point   G general (shortest round-trip for floats without a precision)
 //   N grouped       P percent (value x 100)             R round-trip (floats only)
 //   X hexadecimal of the two's complement (integers only; "x" for lower case)
-// Floating-point values are rounded on their exact binary value, ties to even; integers
-// round half away from zero. Digits are always ASCII.
+// Numbers round half away from zero on their exact decimal value (12.5 "N0" gives "13",
+// 0.125 "F2" "0.13"); the general form of a float without a precision is its shortest
+// round-trip text instead. Digits are always ASCII.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -85,7 +85,6 @@ const SpecifierCase SpecifierCases[] = {
     {1234.5678, "F3", "1234.568", "1234.568", "1234,568"},
     {1234.5678, "F", "1234.57", "1234.57", "1234,57"},
     {-0.001, "F2", "-0.00", "-0.00", "-0,00"},
-    {2.5, "F0", "2", "2", "2"},  // ties go to the even digit
     {1234.5678, "E2", "1.23E+003", "1.23E+003", "1,23E+003"},
     {1234.5678, "e", "1.234568e+003", "1.234568e+003", "1,234568e+003"},
     {0.0, "E1", "0.0E+000", "0.0E+000", "0,0E+000"},
@@ -97,7 +96,7 @@ const SpecifierCase SpecifierCases[] = {
     {0.5, "P", "50.00 %", "50.00%", "50,00 %"},
     {-0.123456, "P1", "-12.3 %", "-12.3%", "-12,3 %"},
     {1234.5, "C", "\u00A41,234.50", "$1,234.50", "1.234,50 \u20AC"},
-    {-1234.5, "C0", "(\u00A41,234)", "-$1,234", "-1.234 \u20AC"},
+    {-1234.5, "C0", "(\u00A41,235)", "-$1,235", "-1.235 \u20AC"},
 };
 
 TEST(NumberFormattingTest, StandardSpecifiersForDoubles) {
@@ -109,6 +108,38 @@ TEST(NumberFormattingTest, StandardSpecifiersForDoubles) {
         EXPECT_EQ(FormatNumber(c.value, c.specifier, *english), c.english) << c.value << " " << c.specifier;
         EXPECT_EQ(FormatNumber(c.value, c.specifier, *german), c.german) << c.value << " " << c.specifier;
     }
+}
+
+struct RoundingCase {
+    double value;
+    const char* specifier;
+    const char* text;
+};
+
+// Ties of the exact decimal value go away from zero; everything else rounds to the nearest
+// digit of the exact value, not of its shortest text.
+const RoundingCase RoundingCases[] = {
+    {12.5, "N0", "13"},          {2.5, "F0", "3"},
+    {-2.5, "F0", "-3"},          {0.5, "F0", "1"},
+    {0.125, "F2", "0.13"},       {-0.125, "N2", "-0.13"},
+    {1234.5, "N0", "1,235"},     {0.125, "P0", "13 %"},
+    {1.25, "E1", "1.3E+000"},    {125.0, "G2", "1.3E+02"},
+    {9.5, "F0", "10"},           {99.95, "F1", "100.0"},  // 99.9500000000000028... is above the tie
+    {2.675, "F2", "2.67"},                                // 2.67499999999999982... is below it
+    {0.005, "F2", "0.01"},                                // 0.005000000000000000104...
+    {0.0049, "F2", "0.00"},      {0.1, "F20", "0.10000000000000000555"},
+    {5e-324, "E2", "4.94E-324"},
+};
+
+TEST(NumberFormattingTest, ExplicitPrecisionRoundsTheExactValueHalfAwayFromZero) {
+    for (const auto& c : RoundingCases)
+        EXPECT_EQ(FormatNumber(c.value, c.specifier, *Culture::Invariant()), c.text) << c.value << " " << c.specifier;
+    EXPECT_EQ(FormatNumber(2.5f, "F0", *Culture::Invariant()), "3");
+    EXPECT_EQ(FormatNumber(0.125f, "F2", *Culture::Invariant()), "0.13");
+    EXPECT_EQ(FormatNumber(12.5f, "N0", *CultureNamed("de-DE")), "13");
+    // The general form without a precision stays the shortest round trip.
+    EXPECT_EQ(FormatNumber(2.5, "G", *Culture::Invariant()), "2.5");
+    EXPECT_EQ(FormatNumber(0.1f, "R", *Culture::Invariant()), "0.1");
 }
 
 struct IntegerCase {
