@@ -30,6 +30,10 @@ struct DecimalDigits {
     void RoundToFraction(int count);
     void TrimTrailingZeros();
     bool IsZero() const { return digits.empty(); }
+    // The digit at `index` (0 is the first significant one); '0' outside the digits.
+    char DigitAt(int index) const {
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
+    }
 };
 
 }  // namespace engine

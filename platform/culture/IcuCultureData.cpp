@@ -182,6 +182,7 @@ NumberFormatInfo ReadIcuNumberFormat(const icu::Locale& locale) {
     info.currencyDecimalSeparator = symbol(S::kMonetarySeparatorSymbol);
     info.currencyGroupSeparator = symbol(S::kMonetaryGroupingSeparatorSymbol);
     info.percentSymbol = symbol(S::kPercentSymbol);
+    info.perMilleSymbol = symbol(S::kPerMillSymbol);
     ReadGrouping(locale, info);
     ReadCurrencyLayout(locale, info);
     ReadPercentLayout(locale, info);

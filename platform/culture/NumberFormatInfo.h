@@ -36,6 +36,7 @@ struct NumberFormatInfo {
     int currencyNegativePattern = 0;
 
     std::string percentSymbol = "%";
+    std::string perMilleSymbol = "\u2030";
     int percentDecimalDigits = 2;
     int percentPositivePattern = 0;
     int percentNegativePattern = 0;

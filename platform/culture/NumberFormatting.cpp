@@ -1,10 +1,13 @@
 #include "platform/culture/NumberFormatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "platform/culture/CustomNumberFormat.h"
 #include "platform/culture/DecimalDigits.h"
+#include "platform/culture/NumberParts.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,15 @@ struct Specifier {
 };
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A letter followed by digits only is a standard specifier (or an invalid one); any other
+// non-empty text is a custom picture.
+bool IsCustomPicture(std::string_view text) {
+    if (text.empty()) return false;
+    const char letter = Upper(text.front());
+    if (letter < 'A' || letter > 'Z') return true;
+    return !std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<Specifier> ParseSpecifier(std::string_view text) {
     if (text.empty()) return Specifier{};
@@ -52,33 +64,15 @@ int DefaultPrecision(const Specifier& parsed, const NumberFormatInfo& info) {
     }
 }
 
-// Positions (counted from the left of `length` integer digits) before which a group separator goes.
-std::vector<std::size_t> GroupCuts(std::size_t length, const std::vector<int>& sizes) {
-    std::vector<std::size_t> cuts;
-    std::size_t index = 0;
-    std::size_t remaining = length;
-    int size = sizes.empty() ? 0 : sizes.front();
-    while (size > 0 && remaining > static_cast<std::size_t>(size)) {
-        remaining -= static_cast<std::size_t>(size);
-        cuts.insert(cuts.begin(), remaining);
-        if (index + 1 < sizes.size()) size = sizes[++index];
-    }
-    return cuts;
-}
-
 struct Separators {
     std::string_view decimal;
     std::string_view group;  // empty: no grouping
     const std::vector<int>* sizes;
 };
 
-char DigitAt(const DecimalDigits& d, int index) {
-    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
-}
-
 std::string FixedBody(const DecimalDigits& d, int precision, const Separators& separators) {
     std::string integer;
-    for (int i = 0; i < d.scale; ++i) integer.push_back(DigitAt(d, i));
+    for (int i = 0; i < d.scale; ++i) integer.push_back(d.DigitAt(i));
     if (integer.empty()) integer.push_back('0');
     std::string out;
     const auto cuts =
@@ -90,24 +84,15 @@ std::string FixedBody(const DecimalDigits& d, int precision, const Separators& s
     }
     out.append(integer, from);
     if (precision > 0) out.append(separators.decimal);
-    for (int i = 0; i < precision; ++i) out.push_back(DigitAt(d, d.scale + i));
+    for (int i = 0; i < precision; ++i) out.push_back(d.DigitAt(d.scale + i));
     return out;
 }
 
-void AppendExponent(std::string& out, int exponent, char symbol, int minDigits, const NumberFormatInfo& info) {
-    out.push_back(symbol);
-    out.append(exponent < 0 ? info.negativeSign : info.positiveSign);
-    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-    out.append(digits);
-}
-
 std::string ScientificBody(const DecimalDigits& d, int fractionDigits, char symbol, const NumberFormatInfo& info) {
-    std::string out(1, DigitAt(d, 0));
+    std::string out(1, d.DigitAt(0));
     if (fractionDigits > 0) out.append(info.decimalSeparator);
-    for (int i = 1; i <= fractionDigits; ++i) out.push_back(DigitAt(d, i));
-    AppendExponent(out, d.IsZero() ? 0 : d.scale - 1, symbol, 3, info);
+    for (int i = 1; i <= fractionDigits; ++i) out.push_back(d.DigitAt(i));
+    AppendExponent(out, d.IsZero() ? 0 : d.scale - 1, symbol, ExponentSign::Always, 3, info);
     return out;
 }
 
@@ -117,14 +102,14 @@ std::string GeneralBody(const DecimalDigits& d, int maxDigits, char symbol, cons
     const bool scientific = d.scale > maxDigits || d.scale < -3;
     const int integerDigits = scientific ? 1 : d.scale;
     std::string out;
-    for (int i = 0; i < integerDigits; ++i) out.push_back(DigitAt(d, i));
+    for (int i = 0; i < integerDigits; ++i) out.push_back(d.DigitAt(i));
     if (integerDigits <= 0) out.push_back('0');
     const int size = static_cast<int>(d.digits.size());
     if (size > std::max(integerDigits, 0) || integerDigits < 0) {
         out.append(info.decimalSeparator);
-        for (int i = integerDigits; i < size; ++i) out.push_back(DigitAt(d, i));
+        for (int i = integerDigits; i < size; ++i) out.push_back(d.DigitAt(i));
     }
-    if (scientific) AppendExponent(out, d.scale - 1, symbol, 2, info);
+    if (scientific) AppendExponent(out, d.scale - 1, symbol, ExponentSign::Always, 2, info);
     return out;
 }
 
@@ -208,6 +193,8 @@ std::string Hexadecimal(std::uint64_t bits, const Specifier& parsed) {
 
 std::optional<std::string> FormatIntegral(std::int64_t value, std::uint64_t twosComplement, std::string_view specifier,
                                           const Culture& culture) {
+    if (IsCustomPicture(specifier))
+        return FormatCustomNumber(DecimalDigits::FromInteger(value), specifier, culture.NumberFormat());
     const auto parsed = ParseSpecifier(specifier);
     if (!parsed || parsed->letter == 'R') return std::nullopt;
     if (parsed->letter == 'X') return Hexadecimal(twosComplement, *parsed);
@@ -230,11 +217,13 @@ std::optional<std::string> FormatIntegral(std::int64_t value, std::uint64_t twos
 
 template <typename Floating>
 std::optional<std::string> FormatFloating(Floating value, std::string_view specifier, const Culture& culture) {
+    const bool custom = IsCustomPicture(specifier);
     const auto parsed = ParseSpecifier(specifier);
-    if (!parsed || parsed->letter == 'D' || parsed->letter == 'X') return std::nullopt;
+    if (!custom && (!parsed || parsed->letter == 'D' || parsed->letter == 'X')) return std::nullopt;
     const NumberFormatInfo& info = culture.NumberFormat();
     if (std::isnan(value)) return info.nanSymbol;
     if (std::isinf(value)) return value > 0 ? info.positiveInfinitySymbol : info.negativeInfinitySymbol;
+    if (custom) return FormatCustomNumber(DecimalDigits::Exact(static_cast<double>(value)), specifier, info);
     const int precision = DefaultPrecision(*parsed, info);
     const double exact = static_cast<double>(value);
     DecimalDigits d;

@@ -1,5 +1,6 @@
 #pragma once
-// Numbers as text in a culture: the general form, and the standard numeric format
+// Numbers as text in a culture: the general form, the custom pictures of
+// CustomNumberFormat.h ("0.00", "#,##0", "0%"), and the standard numeric format
 // specifiers, a letter with an optional precision of 0 to 99 digits:
 //   C currency      D integer digits (integers only)   E scientific ("1.234560E+003")
 //   F fixed-point   G general (shortest round-trip for floats without a precision)
@@ -23,8 +24,9 @@ std::string FormatInteger(std::int64_t value, const Culture& culture);
 std::string FormatFloat(double value, const Culture& culture);
 std::string FormatFloat(float value, const Culture& culture);
 
-// Empty when the specifier is not a standard one, or does not apply to the value's kind.
-// An empty specifier is the general form.
+// Empty when a specifier of a letter and digits is not a standard one or does not apply
+// to the value's kind, or when a custom picture is malformed. An empty specifier is the
+// general form; any text that is not a letter and digits is a custom picture.
 std::optional<std::string> FormatNumber(std::int32_t value, std::string_view specifier, const Culture& culture);
 std::optional<std::string> FormatNumber(std::int64_t value, std::string_view specifier, const Culture& culture);
 std::optional<std::string> FormatNumber(double value, std::string_view specifier, const Culture& culture);

@@ -91,6 +91,7 @@ TEST_F(ConvertersTest, SingleValueConversions) {
         {"StringFormatConverter", Way::ToTarget, std::int32_t{3}, "", std::int32_t{3}},
         {"StringFormatConverter", Way::ToTarget, std::int32_t{3}, {}, std::int32_t{3}},
         {"StringFormatConverter", Way::ToTarget, 0.256, "{0:P1} done", "25.6 % done"},
+        {"StringFormatConverter", Way::ToTarget, 0.256, "{0:0%} done", "26% done"},
         {"StringFormatConverter", Way::ToSource, "Level 3", "Level {0}", "Level 3"},
     };
     for (const auto& c : cases) {

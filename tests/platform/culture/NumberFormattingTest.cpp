@@ -182,8 +182,7 @@ TEST(NumberFormattingTest, SpecifiersThatDoNotApplyGiveNothing) {
     EXPECT_EQ(FormatNumber(std::int64_t{1}, "R", culture), std::nullopt);
     EXPECT_EQ(FormatNumber(std::int64_t{1}, "Z", culture), std::nullopt);
     EXPECT_EQ(FormatNumber(1.0, "F100", culture), std::nullopt);
-    EXPECT_EQ(FormatNumber(1.0, "F1x", culture), std::nullopt);
-    EXPECT_EQ(FormatNumber(1.0, "0.00", culture), std::nullopt);
+    EXPECT_EQ(FormatNumber(1.0, "Q2", culture), std::nullopt);
     EXPECT_EQ(FormatNumber(1.0, "F99", culture)->size(), 101u);
 }
 
