@@ -35,11 +35,11 @@ void FreeDisk() {
 
 constexpr uid_t Nobody = 65534;
 
-// The folder and the database become read-only for this process, as on a read-only file
-// system. A process of the super-user, whom file modes do not bind, takes another user's
-// identity but keeps the right to take its own back.
-void TakeWriteAccess(const std::filesystem::path& folder) {
-    ::chmod(folder.c_str(), 0555);
+// The database (and, unless `folderMode` allows writing, its folder) becomes read-only for
+// this process, as on a read-only file system. A process of the super-user, whom file
+// modes do not bind, takes another user's identity but keeps the right to take its own back.
+void TakeWriteAccess(const std::filesystem::path& folder, mode_t folderMode) {
+    ::chmod(folder.c_str(), folderMode);
     ::chmod((folder / "prefs.sqlite").c_str(), 0444);
     if (::geteuid() == 0 && (::setresgid(Nobody, Nobody, 0) != 0 || ::setresuid(Nobody, Nobody, 0) != 0)) ::_exit(4);
 }
@@ -62,7 +62,10 @@ const Circumstance Circumstances[] = {
      [](const std::filesystem::path&) { FreeDisk(); }, true},
     {"full disk while running", [](const std::filesystem::path&) { FillDisk(); },
      [](const std::filesystem::path&) { FreeDisk(); }, false},
-    {"no write access at open", TakeWriteAccess, GiveWriteAccess, true},
+    {"read-only folder at open", [](const std::filesystem::path& folder) { TakeWriteAccess(folder, 0555); },
+     GiveWriteAccess, true},
+    {"read-only file at open", [](const std::filesystem::path& folder) { TakeWriteAccess(folder, 0777); },
+     GiveWriteAccess, true},
 };
 
 class CircumstancesTest : public test::PrefsTest {
