@@ -80,7 +80,10 @@ private:
         const auto segment = path_.Push(key);
         const reflect::TypeInfo& type = reflect::TypeOf<T>();
         const auto value = ScalarFromJson(*it, type);
-        if (!value) Fail(ScalarExpectation(type), *it);
+        if (!value) {
+            const NodeDecoder decoder(DecodeScope{source_});
+            decoder.FailScalar(*it, type, path_);
+        }
         return *value->template TryGet<T>();
     }
 

@@ -1,5 +1,6 @@
 #include "platform/serialize/NodeDecoder.h"
 
+#include "platform/reflect/ValueTraits.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/FormatErrors.h"
 #include "platform/serialize/Scalars.h"
@@ -40,12 +41,20 @@ void NodeDecoder::FailText(const JsonPath& path, std::string_view expected, std:
     ThrowFormatError(scope_.source, path.Text(), expected, found);
 }
 
+void NodeDecoder::FailScalar(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const {
+    if (const auto part = PartBeyondFloats(json, type)) {
+        const auto segment = path.Push(*part);
+        Fail(path, ScalarExpectation(reflect::FloatType()), json[*part]);
+    }
+    Fail(path, ScalarExpectation(type), json);
+}
+
 Node NodeDecoder::Decode(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const {
     switch (type.Kind()) {
         case reflect::TypeKind::Primitive:
         case reflect::TypeKind::Enum: {
             auto value = ScalarFromJson(json, type);
-            if (!value) Fail(path, ScalarExpectation(type), json);
+            if (!value) FailScalar(json, type, path);
             Node node = MakeNode(Node::Kind::Value, &type);
             node.value = std::move(*value);
             return node;

@@ -195,6 +195,16 @@ std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::Ty
     return std::nullopt;
 }
 
+std::optional<std::size_t> PartBeyondFloats(const Json& json, const reflect::TypeInfo& type) {
+    const bool floats = &type == &reflect::Vector2Type() || &type == &reflect::Vector3Type() ||
+                        &type == &reflect::Vector4Type() || &type == &reflect::QuaternionType() ||
+                        &type == &reflect::ColorType() || &type == &reflect::RectType();
+    if (!floats || !json.is_array()) return std::nullopt;
+    for (std::size_t i = 0; i < json.size(); ++i)
+        if (const auto number = NumberOf(json[i]); number && !FloatNear(*number)) return i;
+    return std::nullopt;
+}
+
 std::string ScalarExpectation(const reflect::TypeInfo& type) {
     if (type.Kind() == reflect::TypeKind::Enum) {
         std::string names;

@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordText{R"({"fruit":-2147483649})", FRUIT_EXPECTED ", found -2147483649"},
         BadRecordText{R"({"f":1e39})", "/f: expected " FLOAT_RANGE " (float32), found 1e+39"},
         BadRecordText{R"({"f":-1e-300})", "/f: expected " FLOAT_RANGE " (float32), found -1e-300"},
-        BadRecordText{R"({"v3":[0,1e39,0]})",
-                      "/v3: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an array of 3 items"},
+        BadRecordText{R"({"v3":[0,1e39,0]})", "/v3/1: expected " FLOAT_RANGE " (float32), found 1e+39"},
+        BadRecordText{R"({"color":[0,0,0,-1e-50]})", "/color/3: expected " FLOAT_RANGE " (float32), found -1e-50"},
         // A member named twice would otherwise let the last one win unseen.
         BadRecordText{R"({"i32":5,"s":"a","i32":6})",
                       "/i32: expected member names that are unique in their object, found \"i32\" a second time"},

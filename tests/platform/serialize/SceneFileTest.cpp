@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/transform/rotation: expected an array of finite numbers (Dropstep.Quaternion), found "
                  "[\"NaN\",0,0,1]"},
         BadScene{"PositionBeyondTheFloats", R"({"objects":[{"id":1,"transform":{"position":[0,0,1e39]}}]})",
-                 "/objects/0/transform/position: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an "
-                 "array of 3 items"},
+                 "/objects/0/transform/position/2: expected a number that is 0 or of a magnitude from 1.4e-45 to "
+                 "3.4028235e+38 (float32), found 1e+39"},
         // Ids that do not fit 64 bits would wrap onto other ids.
         BadScene{"IdBeyond64Bits", R"({"objects":[{"id":18446744073709551615}]})",
                  "/objects/0/id: expected a whole number from -9223372036854775808 to 9223372036854775807, unique in "
