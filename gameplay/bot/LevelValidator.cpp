@@ -130,9 +130,13 @@ std::string LevelValidator::Describe(const LevelCheck& check, CoinRule rule) {
     const int unreachable = check.UnreachableCoins();
     const std::string coins = std::to_string(static_cast<int>(check.coins.size()) - unreachable) + " of " +
                               std::to_string(check.coins.size()) + " coins reachable";
-    std::string text = check.name + ": " + (check.Passed(rule) ? "ok" : "FAILED") + ", won in " +
-                       std::to_string(check.hops) + " hops touching " + std::to_string(check.planCoins) + " coins; " +
-                       coins + "; stage count " + std::to_string(check.stageCount) + "\n";
+    const std::string verdict = check.Passed(rule)
+                                    ? "ok"
+                                    : "FAILED, " + std::to_string(unreachable) +
+                                          (unreachable == 1 ? " coin" : " coins") + " no sequence of taps can reach";
+    std::string text = check.name + ": " + verdict + ", won in " + std::to_string(check.hops) + " hops touching " +
+                       std::to_string(check.planCoins) + " coins; " + coins + "; stage count " +
+                       std::to_string(check.stageCount) + "\n";
     for (const CoinCheck& coin : check.coins)
         text += "  coin at " + Format(coin.position) + ": " + (coin.reachable ? "reachable" : "unreachable") + "\n";
     return text;

@@ -118,7 +118,8 @@ TEST_F(BrokenCopyTest, AnUnreachableCoinFailsItsLevelUnlessAllowed) {
     EXPECT_EQ(checks[1].UnreachableCoins(), 1);
     EXPECT_FALSE(checks[1].Passed());
     EXPECT_TRUE(checks[1].Passed(CoinRule::UnreachableCoinsAllowed));
-    EXPECT_TRUE(LevelValidator::Describe(checks[1]).starts_with("Level 2: FAILED, won in "))
+    EXPECT_TRUE(LevelValidator::Describe(checks[1]).starts_with(
+        "Level 2: FAILED, 1 coin no sequence of taps can reach, won in "))
         << LevelValidator::Describe(checks[1]);
     EXPECT_TRUE(
         LevelValidator::Describe(checks[1], CoinRule::UnreachableCoinsAllowed).starts_with("Level 2: ok, won in "));
