@@ -73,7 +73,7 @@ public:
 
     bool key(string_t& name) {
         Frame& frame = open_.back();
-        if (!frame.names.insert(name).second) {
+        if (!IsNew(frame, name)) {
             frame.key = name;
             Fail("member names that are unique in their object", Json(name).dump() + " a second time");
         }
@@ -91,11 +91,27 @@ private:
     static constexpr std::string_view kDoubleRange =
         "a number a double can hold (0 or a magnitude from 4.9e-324 to 1.7976931348623157e+308)";
 
+    // Objects up to this many members are searched for a name; larger ones keep a set.
+    static constexpr std::size_t kSearchedMembers = 16;
+
     struct Frame {
         Json* container;
         std::string key;                        // objects: the member being read
-        std::unordered_set<std::string> names;  // objects: the members read so far
+        std::unordered_set<std::string> names;  // large objects: the members read so far
     };
+
+    // Whether no member of the open object has `name` yet.
+    static bool IsNew(Frame& frame, const std::string& name) {
+        const auto& members = frame.container->get_ref<const Json::object_t&>();
+        if (members.size() < kSearchedMembers) {
+            for (const auto& member : members)
+                if (member.first == name) return false;
+            return true;
+        }
+        if (frame.names.empty())
+            for (const auto& member : members) frame.names.insert(member.first);
+        return frame.names.insert(name).second;
+    }
 
     // The pointer of the value being read now.
     std::string Pointer() const {

@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A member named twice would otherwise let the last one win unseen.
         BadRecordText{R"({"i32":5,"s":"a","i32":6})",
                       "/i32: expected member names that are unique in their object, found \"i32\" a second time"},
+        BadRecordText{
+            R"({"x0":0,"x1":0,"x2":0,"x3":0,"x4":0,"x5":0,"x6":0,"x7":0,"x8":0,"x9":0,"x10":0,"x11":0,"x12":0,"x13":0,"x14":0,"x15":0,"x16":0,"i32":1,"i32":2})",
+            "/i32: expected member names that are unique in their object, found \"i32\" a second time"},
         BadRecordText{R"({"inners":[{"a":1,"a":2}]})",
                       "/inners/0/a: expected member names that are unique in their object, found \"a\" a second "
                       "time"}));
