@@ -1,21 +1,10 @@
 #include "apps/dropstep-edit/EditOptions.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-namespace {
-
-std::uint32_t ParseSeed(std::string_view text) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("--seed expects a whole number, got '" + std::string(text) + "'");
-    return value;
-}
-
-}  // namespace
+#include "apps/common/NumberArgument.h"
 
 EditOptions EditOptions::Parse(int argc, char** argv) {
     EditOptions options;
@@ -29,7 +18,7 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (arg == "--object")
             options.object = value();
         else if (arg == "--seed")
-            options.seed = ParseSeed(value());
+            options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--data-dir")
             options.dataDir = value();
         else if (arg == "--assets")

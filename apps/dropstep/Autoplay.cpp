@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "apps/dropstep/NumberArgument.h"
+#include "apps/common/NumberArgument.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/bot/LevelRunner.h"
 #include "platform/core/Engine.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "apps/dropstep/NumberArgument.h"
+#include "apps/common/NumberArgument.h"
 #include "platform/serialize/AssetDatabase.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The number an option takes: a whole number in a range, with an error that says whether the
-// text was no number at all or one out of range.
+// The number an option of any of the programs takes: a whole number in a range, with an
+// error that says whether the text was no number at all or one out of range.
 #include <charconv>
 #include <limits>
 #include <stdexcept>
