@@ -1,5 +1,6 @@
 #include "gameplay/LevelManager.h"
 
+#include <limits>
 #include <string>
 
 #include "gameplay/Collect_Coins.h"
@@ -69,7 +70,10 @@ void LevelManager::LoadLevel() {
         engine::Log::Error("LevelManager: the level list has no levels to load");
         return;
     }
-    if (_levelNumber >= static_cast<int>(LevelsSO->Levels.size())) _levelNumber = 0;
+    // Past the last entry the list starts over; a stored position outside the list (an
+    // older list, a hand-edited store) wraps into it the same way.
+    const int count = static_cast<int>(LevelsSO->Levels.size());
+    _levelNumber = (_levelNumber % count + count) % count;
     LoadedLevel = engine::Instantiate(GetLevelTemplate(_levelNumber));
     LoadedBall = engine::Instantiate(_ball);
 
@@ -85,7 +89,9 @@ void LevelManager::WinLevel() {
     RaiseIfHeard(hub.OnResultAction, _levelIndex, Progress());
     Report("Win level", "Win Level");
     engine::Prefs::SetInt(kLevelNumberKey, ++_levelNumber);
-    engine::Prefs::SetInt(kLevelIndexKey, ++_levelIndex);
+    // The displayed number stops at the largest int instead of overflowing.
+    if (_levelIndex < std::numeric_limits<int>::max()) ++_levelIndex;
+    engine::Prefs::SetInt(kLevelIndexKey, _levelIndex);
     RaiseIfHeard(hub.OnLevelUpdated, _levelIndex);
 }
 

@@ -1,21 +1,10 @@
 #include "apps/dropstep-edit/EditOptions.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-namespace {
-
-std::uint32_t ParseSeed(std::string_view text) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("--seed expects a whole number, got '" + std::string(text) + "'");
-    return value;
-}
-
-}  // namespace
+#include "apps/common/NumberArgument.h"
 
 EditOptions EditOptions::Parse(int argc, char** argv) {
     EditOptions options;
@@ -29,11 +18,15 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (arg == "--object")
             options.object = value();
         else if (arg == "--seed")
-            options.seed = ParseSeed(value());
+            options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--data-dir")
             options.dataDir = value();
         else if (arg == "--assets")
             options.assets = value();
+        else if (arg == "--out")
+            options.out = value();
+        else if (arg == "--allow-unreachable-coins")
+            options.allowUnreachableCoins = true;
         else if (arg == "--help" || arg == "-h")
             return options;
         else if (arg.starts_with("--"))
@@ -41,7 +34,7 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         else
             positional.emplace_back(arg);
     }
-    if (positional.empty()) return options;
+    if (positional.empty()) throw std::invalid_argument("no command given (run or validate)");
     const std::string& command = positional.front();
     if (command == "run") {
         if (positional.size() != 4) throw std::invalid_argument("run expects FILE COMPONENT METHOD");
@@ -56,17 +49,27 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
+    if (options.command != Command::Run && options.out) throw std::invalid_argument("--out belongs to run");
+    if (options.command != Command::Validate && options.allowUnreachableCoins)
+        throw std::invalid_argument("--allow-unreachable-coins belongs to validate");
     return options;
 }
 
 const char* EditOptions::Usage() {
-    return "usage: dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]\n"
-           "       dropstep-edit validate [LIST] [--assets DIR]\n"
+    return "usage: dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S]\n"
+           "                        [--data-dir DIR] [--assets DIR]\n"
+           "       dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
-           "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back;\n"
-           "            --seed seeds the shared random generator, --data-dir names the preference\n"
-           "            store's folder, which is flushed afterwards\n"
-           "  validate  checks every level of the list (default levels/Levels.asset.json): it loads,\n"
-           "            its victory cube can be reached from the ball's start by hops, and each coin\n"
-           "            is reported as reachable or not; fails naming each level that cannot be won\n";
+           "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back,\n"
+           "            or to COPY with --out; --seed seeds the shared random generator, --data-dir\n"
+           "            names the preference store's folder, which is flushed afterwards\n"
+           "  validate  checks every level of the list (default: levels/Levels.asset.json under the\n"
+           "            assets folder): it loads, its victory cube can be reached from the ball's start\n"
+           "            by hops, and every coin can be touched by some hop sequence; reports each level\n"
+           "            and fails when any failed (--allow-unreachable-coins lets coins out of reach\n"
+           "            pass, for levels being worked on)\n"
+           "  FILE, COPY and LIST are paths from the current folder.\n"
+           "  --assets DIR  the assets folder (default: $DROPSTEP_ASSETS, else the shipped one)\n";
 }
+
+const char* EditOptions::Hint() { return "Try 'dropstep-edit --help' for the commands and options."; }

@@ -1,8 +1,11 @@
 #pragma once
 // The command line of dropstep-edit.
 //
-//   dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]
-//   dropstep-edit validate [LIST] [--assets DIR]
+//   dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S] [--data-dir DIR]
+//                     [--assets DIR]
+//   dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]
+//
+// FILE, COPY and LIST are paths from the current folder.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +13,20 @@
 struct EditOptions {
     enum class Command { Run, Validate, Help };
     Command command = Command::Help;
-    std::string file;                               // run: the scene or template file to edit
-    std::string component;                          // run: the component type, by simple or full name
-    std::string method;                             // run: its parameterless authoring command
-    std::optional<std::string> object;              // run: the scene object carrying the component
-    std::optional<std::uint32_t> seed;              // run: the shared random generator's seed
-    std::optional<std::string> dataDir;             // run: where the preference store lives
-    std::optional<std::string> assets;              // the assets folder (default: the shipped one)
-    std::string list = "levels/Levels.asset.json";  // validate: the level list, under the assets
+    std::string file;                    // run: the scene or template file to edit
+    std::string component;               // run: the component type, by simple or full name
+    std::string method;                  // run: its parameterless authoring command
+    std::optional<std::string> out;      // run: where the edited file goes (default: back to FILE)
+    std::optional<std::string> object;   // run: the scene object carrying the component
+    std::optional<std::uint32_t> seed;   // run: the shared random generator's seed
+    std::optional<std::string> dataDir;  // run: where the preference store lives
+    std::optional<std::string> assets;   // the assets folder (default: the shipped one)
+    std::optional<std::string> list;     // validate: the level list (default: the assets' one)
+    bool allowUnreachableCoins = false;  // validate: a coin out of reach does not fail its level
 
     // Throws std::invalid_argument naming what is wrong.
     static EditOptions Parse(int argc, char** argv);
     static const char* Usage();
+    // The line that follows an argument error instead of the whole usage.
+    static const char* Hint();
 };

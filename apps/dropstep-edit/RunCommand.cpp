@@ -29,11 +29,12 @@ engine::serialize::LoadedObjects LoadForEditing(engine::Engine& engine, const st
     return original->Build(placement);
 }
 
-void SaveEdited(const std::string& file, const engine::serialize::LoadedObjects& loaded) {
+// Writes the edited objects to `target` as the kind of file `file` is (a copy keeps it).
+void SaveEdited(const std::string& file, const std::string& target, const engine::serialize::LoadedObjects& loaded) {
     if (file.ends_with(kSceneSuffix))
-        engine::serialize::SaveSceneFile(file, loaded.roots, &loaded.ids);
+        engine::serialize::SaveSceneFile(target, loaded.roots, &loaded.ids);
     else
-        engine::serialize::SaveTemplateFile(file, *loaded.roots.front(), &loaded.ids);
+        engine::serialize::SaveTemplateFile(target, *loaded.roots.front(), &loaded.ids);
 }
 
 engine::Component* FindComponent(const engine::serialize::LoadedObjects& loaded, const EditOptions& options) {
@@ -60,8 +61,9 @@ int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std:
                                     options.method + "'");
     const auto result = method->Invoke(static_cast<engine::Object*>(component), {});
     if (!result.Ok()) throw std::runtime_error(options.component + "." + options.method + " failed: " + result.error);
-    SaveEdited(options.file, loaded);
+    const std::string& written = options.out ? *options.out : options.file;
+    SaveEdited(options.file, written, loaded);
     out << "Ran " << options.component << "." << options.method << " on '" << component->Owner().Name()
-        << "' and wrote " << options.file << "\n";
+        << "' and wrote " << written << "\n";
     return 0;
 }

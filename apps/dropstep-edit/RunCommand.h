@@ -1,6 +1,6 @@
 #pragma once
 // `dropstep-edit run`: a component's authoring command on a scene or template file, which is
-// then written back (ids kept, so only what the command changed differs).
+// then written back, or to a copy (ids kept, so only what the command changed differs).
 #include <ostream>
 
 #include "apps/dropstep-edit/EditOptions.h"
@@ -9,5 +9,5 @@ namespace engine {
 class Engine;
 }
 
-// Returns the exit code: 0 when the command ran and the file was written back.
+// Returns the exit code: 0 when the command ran and the file was written.
 int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std::ostream& out);

@@ -28,11 +28,15 @@ int Dispatch(const EditOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << EditOptions::Usage();
+        return 2;
+    }
     EditOptions options;
     try {
         options = EditOptions::Parse(argc, argv);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "dropstep-edit: " << e.what() << "\n" << EditOptions::Usage();
+        std::cerr << "dropstep-edit: " << e.what() << "\n" << EditOptions::Hint() << "\n";
         return 2;
     }
     if (options.command == EditOptions::Command::Help) {

@@ -1,10 +1,10 @@
 #include "apps/dropstep/Autoplay.h"
 
-#include <charconv>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
 
+#include "apps/common/NumberArgument.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/bot/LevelRunner.h"
 #include "platform/core/Engine.h"
@@ -12,15 +12,6 @@
 namespace {
 
 constexpr const char* kScene = "GameplayScene";
-
-int ParseCount(std::string_view option, std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1)
-        throw std::invalid_argument(std::string(option) + " expects a whole number of at least 1, got '" +
-                                    std::string(text) + "'");
-    return value;
-}
 
 // Plays one level to the result the run wants and prints its line; false when it ended
 // otherwise.
@@ -47,9 +38,9 @@ std::optional<AutoplayOptions> AutoplayOptions::FromArguments(const std::vector<
             continue;
         }
         if (arg == "--levels")
-            options.levels = ParseCount(arg, value());
+            options.levels = ParseNumberArgument<int>(arg, value(), 1);
         else if (arg == "--lose-at")
-            options.loseAt = ParseCount(arg, value());
+            options.loseAt = ParseNumberArgument<int>(arg, value(), 1);
         else
             throw std::invalid_argument("unknown option '" + arg + "'");
         if (needsAutoplay.empty()) needsAutoplay = arg;
@@ -59,10 +50,12 @@ std::optional<AutoplayOptions> AutoplayOptions::FromArguments(const std::vector<
 }
 
 const char* AutoplayOptions::Usage() {
-    return "       dropstep --headless --autoplay [--levels N] [--lose-at K] [--seed S] [--data-dir DIR]\n"
+    return "       dropstep --headless --autoplay [--levels N] [--lose-at K] [--seed S] [--data-dir DIR | --fresh]\n"
            "  --autoplay      a bot plays the gameplay scene from the stored level on, one line per level\n"
            "  --levels N      levels to win (default: the length of the level list)\n"
-           "  --lose-at K     lose the first attempt at level K on purpose, then retry it\n";
+           "  --lose-at K     lose the first attempt at level K on purpose, then retry it\n"
+           "  The console shows one line per level and the summary; the whole log goes to --log FILE,\n"
+           "  else to a temporary file named when the run fails (--verbose shows it on the console).\n";
 }
 
 int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ostream& out) {

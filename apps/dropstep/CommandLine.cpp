@@ -1,17 +1,18 @@
 #include "apps/dropstep/CommandLine.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
+#include "apps/common/NumberArgument.h"
+#include "platform/serialize/AssetDatabase.h"
+
 namespace {
 
-template <class Number> Number ParseNumber(std::string_view option, std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(std::string(option) + " expects a number, got '" + std::string(text) + "'");
-    return value;
+std::string SceneName(std::string_view text) {
+    if (!engine::AssetDatabase::IsSceneName(text))
+        throw std::invalid_argument("--scene expects a scene name, got '" + std::string(text) +
+                                    "' (to open a scene file by its path, use --scene-file PATH)");
+    return std::string(text);
 }
 
 // An empty folder name would silently mean "no folder": the progress would be lost.
@@ -34,29 +35,46 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             options.headless = true;
         else if (arg == "--data-dir")
             options.dataDir = NonEmpty(arg, value());
+        else if (arg == "--fresh")
+            options.fresh = true;
         else if (arg == "--log")
             options.logFile = std::string(value());
+        else if (arg == "--verbose")
+            options.verbose = true;
         else if (arg == "--scene")
-            options.scene = std::string(value());
+            options.scene = SceneName(value());
+        else if (arg == "--scene-file")
+            options.sceneFile = std::string(value());
         else if (arg == "--frames")
-            options.frames = ParseNumber<int>(arg, value());
+            options.frames = ParseNumberArgument<int>(arg, value(), 0);
         else if (arg == "--seed")
-            options.seed = ParseNumber<std::uint32_t>(arg, value());
+            options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
             options.rest.emplace_back(arg);
     }
-    if (options.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (options.fresh && options.dataDir)
+        throw std::invalid_argument("--fresh and --data-dir exclude each other (--fresh keeps no store)");
     return options;
 }
 
 const char* CommandLine::Usage() {
-    return "usage: dropstep [--headless] [--data-dir DIR] [--log FILE] [--scene NAME] [--frames N] [--seed S]\n"
-           "  --data-dir DIR  keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
-           "                  else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
-           "  --log FILE      also append the log to FILE\n"
-           "  --scene NAME    the scene to open (default: GameplayScene)\n"
-           "  --frames N      frames of 1/60 s to run headless (default: 180)\n"
-           "  --seed S        the random seed\n";
+    return "usage: dropstep [--headless] [--data-dir DIR | --fresh] [--log FILE] [--verbose]\n"
+           "                [--scene NAME | --scene-file PATH] [--frames N] [--seed S]\n"
+           "  --data-dir DIR     keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
+           "                     else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
+           "  --fresh            start from an empty preference store and keep nothing of the run\n"
+           "  --log FILE         also append the whole log to FILE\n"
+           "  --verbose          show the whole log on the console in every mode\n"
+           "  --scene NAME       the scene to open, by name: <assets>/scenes/NAME.scene.json\n"
+           "                     (default: GameplayScene)\n"
+           "  --scene-file PATH  open this scene file instead\n"
+           "  --frames N         frames of 1/60 s to run headless (default: 180)\n"
+           "  --seed S           the random seed\n"
+           "environment:\n"
+           "  DROPSTEP_ASSETS    the assets folder (default: the assets folder of the source tree)\n"
+           "  DROPSTEP_DATA_DIR  the preference store's folder when --data-dir is not given\n";
 }
+
+const char* CommandLine::Hint() { return "Try 'dropstep --help' for the options."; }

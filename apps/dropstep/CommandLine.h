@@ -7,15 +7,20 @@
 
 struct CommandLine {
     bool headless = true;
-    std::optional<std::string> dataDir;   // --data-dir: where the preference store lives
-    std::optional<std::string> logFile;   // --log: also append the log to this file
-    std::string scene = "GameplayScene";  // --scene: the scene to open
-    int frames = 180;                     // --frames: how many frames a headless run lasts
-    std::uint32_t seed = 5489u;           // --seed: the engine's random seed
+    std::optional<std::string> dataDir;    // --data-dir: where the preference store lives
+    bool fresh = false;                    // --fresh: an empty store that is not kept
+    std::optional<std::string> logFile;    // --log: also append the log to this file
+    bool verbose = false;                  // --verbose: the whole log on the console in every mode
+    std::string scene = "GameplayScene";   // --scene: the scene to open, by name
+    std::optional<std::string> sceneFile;  // --scene-file: a scene file to open instead, by path
+    int frames = 180;                      // --frames: how many frames a headless run lasts
+    std::uint32_t seed = 5489u;            // --seed: the engine's random seed
     bool help = false;
     std::vector<std::string> rest;  // options for other modes (autoplay)
 
     // Parses argv; throws std::invalid_argument with a message naming the bad option.
     static CommandLine Parse(int argc, char** argv);
     static const char* Usage();
+    // The line that follows an argument error instead of the whole usage.
+    static const char* Hint();
 };

@@ -6,6 +6,7 @@
 #include "apps/dropstep/Autoplay.h"
 #include "apps/dropstep/CommandLine.h"
 #include "apps/dropstep/HeadlessRun.h"
+#include "apps/dropstep/RunLog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         options = CommandLine::Parse(argc, argv);
         autoplay = AutoplayOptions::FromArguments(options.rest);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Usage() << AutoplayOptions::Usage();
+        std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Hint() << "\n";
         return 2;
     }
     if (options.help) {
@@ -38,26 +39,30 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::optional<engine::ScopedLogSink> fileLog;
-    if (options.logFile) {
-        auto sink = std::make_shared<engine::FileLogSink>(*options.logFile);
-        if (!sink->IsOpen()) {
-            std::cerr << "dropstep: cannot write the log file '" << *options.logFile << "'\n";
-            return 2;
-        }
-        fileLog.emplace(sink);
+    std::optional<RunLog> log;
+    try {
+        log.emplace(options.logFile, autoplay && !options.verbose);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "dropstep: " << e.what() << "\n";
+        return 2;
     }
 
     engine::Engine::Options settings;
     settings.seed = options.seed;
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
-    OpenPreferences(engine, options);
+    // A fresh run keeps the in-memory store the program starts with.
+    if (!options.fresh) OpenPreferences(engine, options);
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
+    int result = status;
     if (!engine::Prefs::Flush()) {
         std::cerr << "dropstep: progress was not saved: " << engine::Prefs::Store().SaveProblem() << "\n";
-        return status == 0 ? 1 : status;
+        if (result == 0) result = 1;
     }
-    return status;
+    if (result != 0 && log->File()) {
+        log->Keep();
+        std::cerr << "dropstep: the run failed (its whole log is in " << log->File()->string() << ")\n";
+    }
+    return result;
 }

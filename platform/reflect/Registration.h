@@ -14,7 +14,10 @@
 //         type.Field<&Ball::m_speed>("m_speed")
 //             .Method<&Ball::Jump>("Jump");
 //     }
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -225,6 +228,10 @@ const TypeInfo& DefineEnum(const char* fullName, std::initializer_list<std::pair
     static TypeInfo info(fullName, TypeKind::Enum);
     info.SetOps(detail::MakeOps<E>());
     for (const auto& [name, value] : members) info.AddEnumMember(name, static_cast<std::int64_t>(value));
+    using Storage = std::numeric_limits<std::underlying_type_t<E>>;
+    constexpr auto kInt64Highest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    info.SetEnumRange(static_cast<std::int64_t>(Storage::lowest()),
+                      static_cast<std::int64_t>(std::min<std::uint64_t>(Storage::max(), kInt64Highest)));
     TypeRegistry::Register(info);
     return info;
 }

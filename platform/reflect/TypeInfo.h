@@ -142,6 +142,9 @@ public:
     const std::vector<EnumMember>& EnumMembers() const { return enumMembers_; }
     const EnumMember* FindEnumMember(std::string_view name) const;
     const EnumMember* FindEnumMember(std::int64_t value) const;
+    // The numbers an enum's storage holds (its underlying type's range, capped to int64).
+    std::int64_t EnumLowest() const { return enumLowest_; }
+    std::int64_t EnumHighest() const { return enumHighest_; }
 
     // Members declared on this type and its bases, bases first, in declaration order.
     const std::vector<const FieldInfo*>& Fields() const;
@@ -168,6 +171,10 @@ public:
     void SetNullable(bool nullable) { nullable_ = nullable; }
     void SetEngineObject(bool engineObject) { engineObject_ = engineObject; }
     void AddEnumMember(std::string name, std::int64_t value) { enumMembers_.push_back({std::move(name), value}); }
+    void SetEnumRange(std::int64_t lowest, std::int64_t highest) {
+        enumLowest_ = lowest;
+        enumHighest_ = highest;
+    }
     void AddField(FieldInfo field) { ownFields_.push_back(std::make_unique<FieldInfo>(std::move(field))); }
     void AddProperty(PropertyInfo p) { ownProperties_.push_back(std::make_unique<PropertyInfo>(std::move(p))); }
     void AddMethod(MethodInfo m) { ownMethods_.push_back(std::make_unique<MethodInfo>(std::move(m))); }
@@ -190,6 +197,8 @@ private:
     ValueOps ops_;
     std::optional<ListOps> list_;
     std::vector<EnumMember> enumMembers_;
+    std::int64_t enumLowest_ = 0;
+    std::int64_t enumHighest_ = 0;
     std::vector<std::unique_ptr<FieldInfo>> ownFields_;
     std::vector<std::unique_ptr<PropertyInfo>> ownProperties_;
     std::vector<std::unique_ptr<MethodInfo>> ownMethods_;

@@ -1,6 +1,8 @@
 #include "platform/serialize/AssetDatabase.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kSceneSuffix = ".scene.json";
 
 // One key per file however the path is spelled ("a/./b" and "a/b").
 std::string KeyOf(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
@@ -52,13 +55,57 @@ void AssetDatabase::SetRoot(std::filesystem::path root) {
 
 std::filesystem::path AssetDatabase::Resolve(std::string_view path) const { return root_ / KeyOf(path); }
 
-bool AssetDatabase::Exists(std::string_view path) const { return std::filesystem::is_regular_file(Resolve(path)); }
+bool AssetDatabase::Exists(std::string_view path) const { return !FileProblem(path); }
+
+std::optional<std::string> AssetDatabase::FileProblem(std::string_view path) const {
+    if (!IsAssetPath(path))
+        return std::filesystem::path(path).has_root_path()
+                   ? "an absolute path; asset paths are relative to " + root_.string()
+                   : std::string("a path that leads out of the assets root");
+    if (byPath_.contains(KeyOf(path))) return std::nullopt;
+    const std::filesystem::path file = Resolve(path);
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return "there is no file " + file.string();
+    if (error) return file.string() + " cannot be reached: " + error.message();
+    if (status.type() != std::filesystem::file_type::regular) return file.string() + " is not a regular file";
+    if (const auto unreadable = serialize::ReadProblem(file)) return file.string() + " cannot be read: " + *unreadable;
+    return std::nullopt;
+}
 
 std::filesystem::path AssetDatabase::SceneFile(std::string_view sceneName) const {
-    return root_ / "scenes" / (std::string(sceneName) + ".scene.json");
+    if (!IsSceneName(sceneName))
+        throw ArgumentError("'" + std::string(sceneName) + "' is not a scene name (a file name under " +
+                            (root_ / "scenes").string() + ", without .scene.json)");
+    return root_ / "scenes" / (std::string(sceneName) + std::string(kSceneSuffix));
+}
+
+std::vector<std::string> AssetDatabase::SceneNames() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(root_ / "scenes", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        if (file.ends_with(kSceneSuffix)) names.push_back(file.substr(0, file.size() - kSceneSuffix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool AssetDatabase::IsAssetPath(std::string_view path) {
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    return !path.empty() && !normal.has_root_path() && (normal.empty() || *normal.begin() != "..");
+}
+
+bool AssetDatabase::IsSceneName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 Ref<EngineObject> AssetDatabase::Load(std::string_view path) {
+    if (!IsAssetPath(path))
+        throw ArgumentError("'" + std::string(path) + "' is not an asset path (relative to " + root_.string() +
+                            ", staying under it)");
     const std::string key = KeyOf(path);
     if (const auto it = byPath_.find(key); it != byPath_.end()) return Ref<EngineObject>(it->second);
     return Ref<EngineObject>(Read(key));

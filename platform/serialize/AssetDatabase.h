@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
@@ -41,12 +42,27 @@ public:
     // Later loads read from `root`; the assets loaded so far are let go (their Refs read none).
     void SetRoot(std::filesystem::path root);
     std::filesystem::path Resolve(std::string_view path) const;
+    // Whether `path` names a readable regular file under the root; false for a path that is
+    // absolute or leads out of the root (see IsAssetPath) and for any file system error.
     bool Exists(std::string_view path) const;
-    // "<root>/scenes/<name>.scene.json".
+    // Why `path` names no loadable file, for errors: "an absolute path", "there is no file
+    // ...", "... cannot be read: Permission denied"; none when it names one.
+    std::optional<std::string> FileProblem(std::string_view path) const;
+    // "<root>/scenes/<name>.scene.json"; throws ArgumentError when `sceneName` is not a
+    // scene name (see IsSceneName).
     std::filesystem::path SceneFile(std::string_view sceneName) const;
+    // The names of the scene files under the root, sorted.
+    std::vector<std::string> SceneNames() const;
+
+    // A path relative to the root that stays under it: not absolute, and no ".." that
+    // climbs above the root once the path is normalised.
+    static bool IsAssetPath(std::string_view path);
+    // A plain file name without the suffix: not empty, no "/" or "\\", not "." or "..".
+    static bool IsSceneName(std::string_view name);
 
     // The asset at `path`, loaded on first use. A missing or malformed file throws
-    // FormatError naming the file, the JSON pointer and what was expected.
+    // FormatError naming the file, the JSON pointer and what was expected; a path that is
+    // not an asset path throws ArgumentError.
     Ref<EngineObject> Load(std::string_view path);
     Ref<ObjectTemplate> LoadTemplate(std::string_view path);
     template <class T> Ref<T> LoadAs(std::string_view path) { return Load(path).template As<T>(); }

@@ -2,6 +2,7 @@
 // OpenScene("GameplayScene") reads "<assets>/scenes/GameplayScene.scene.json".
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/core/Engine.h"
 #include "platform/serialize/AssetDatabase.h"
@@ -18,7 +19,11 @@ std::filesystem::path SceneFileOf(Engine& engine, const std::string& name) {
 void InstallFiles(Engine& engine) {
     engine.AddSystem(std::make_shared<AssetDatabase>());
     engine.Scenes().AddSceneSource(
-        [&engine](const std::string& name) { return std::filesystem::is_regular_file(SceneFileOf(engine, name)); },
+        [&engine](const std::string& name) {
+            std::error_code error;
+            return AssetDatabase::IsSceneName(name) &&
+                   std::filesystem::is_regular_file(SceneFileOf(engine, name), error);
+        },
         [&engine](const std::string& name) {
             serialize::LoadSceneFile(SceneFileOf(engine, name), engine.Scenes().ActiveScene());
         });

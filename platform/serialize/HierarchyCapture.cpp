@@ -1,6 +1,7 @@
 #include "platform/serialize/HierarchyCapture.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
@@ -17,7 +18,7 @@ public:
 
     Hierarchy Capture(std::span<const SceneObject* const> roots) {
         for (const SceneObject* root : roots)
-            if (root && !root->IsDestroyed()) AddObject(*root, std::nullopt);
+            if (root && !root->IsDestroyed()) AddSubtree(*root);
         NumberSlots();
         NodeCapture capture(&slots_);
         for (std::size_t i = 0; i < plan_.objects.size(); ++i)
@@ -38,7 +39,25 @@ private:
         return slot;
     }
 
-    void AddObject(const SceneObject& object, std::optional<std::size_t> parent) {
+    // Depth first, children in order, without recursion: a parent chain may be as long as
+    // a file can make it.
+    void AddSubtree(const SceneObject& root) {
+        struct Pending {
+            const SceneObject* object;
+            std::optional<std::size_t> parent;
+        };
+        std::vector<Pending> pending{{&root, std::nullopt}};
+        while (!pending.empty()) {
+            const Pending next = pending.back();
+            pending.pop_back();
+            const std::size_t index = AddObject(*next.object, next.parent);
+            const auto& children = next.object->Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                if (!(*child)->IsDestroyed()) pending.push_back({child->get(), index});
+        }
+    }
+
+    std::size_t AddObject(const SceneObject& object, std::optional<std::size_t> parent) {
         const std::size_t index = plan_.objects.size();
         ObjectPlan plan;
         plan.name = object.Name();
@@ -58,23 +77,34 @@ private:
         }
         plan_.objects.push_back(std::move(plan));
         components_.push_back(std::move(components));
-        for (const auto& child : object.Children())
-            if (!child->IsDestroyed()) AddObject(*child, index);
+        return index;
     }
 
+    // Kept ids stay; new ones follow the largest kept one, and once that is the largest id
+    // a file can hold, take the unused ones from 1 up.
     void NumberSlots() {
         std::unordered_set<std::int64_t> used;
-        std::int64_t next = 1;
         std::vector<std::optional<std::int64_t>> kept(order_.size());
+        std::int64_t largest = 0;
         for (std::size_t slot = 0; slot < order_.size(); ++slot) {
             if (!keep_) break;
             kept[slot] = keep_->Find(*order_[slot]);
             // An id seen twice (two objects built from one file) stays with the first.
             if (kept[slot] && !used.insert(*kept[slot]).second) kept[slot].reset();
-            if (kept[slot]) next = std::max(next, *kept[slot] + 1);
+            if (kept[slot]) largest = std::max(largest, *kept[slot]);
         }
+        constexpr std::int64_t kLargestId = std::numeric_limits<std::int64_t>::max();
+        std::int64_t next = largest == kLargestId ? 1 : largest + 1;
         plan_.slotIds.reserve(order_.size());
-        for (const auto& id : kept) plan_.slotIds.push_back(id ? *id : next++);
+        for (const auto& id : kept) {
+            if (id) {
+                plan_.slotIds.push_back(*id);
+                continue;
+            }
+            while (used.contains(next)) next = next == kLargestId ? 1 : next + 1;
+            used.insert(next);
+            plan_.slotIds.push_back(next);
+        }
     }
 
     const FileIds* keep_;

@@ -1,6 +1,7 @@
 #include "platform/serialize/HierarchyReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "platform/core/Component.h"
@@ -79,7 +80,10 @@ private:
         const auto segment = path_.Push(key);
         const reflect::TypeInfo& type = reflect::TypeOf<T>();
         const auto value = ScalarFromJson(*it, type);
-        if (!value) Fail(ScalarExpectation(type), *it);
+        if (!value) {
+            const NodeDecoder decoder(DecodeScope{source_});
+            decoder.FailScalar(*it, type, path_);
+        }
         return *value->template TryGet<T>();
     }
 
@@ -89,11 +93,11 @@ private:
         if (it == entry.end())
             FailText("the member \"id\" (a whole number unique in the file)", "an object without it");
         const auto segment = path_.Push("id");
-        if (!it->is_number_integer()) Fail("a whole number unique in the file", *it);
+        const auto id = IdFromJson(*it);
+        if (!id) Fail(IdRange() + ", unique in the file", *it);
         const std::size_t slot = plan_.slotIds.size();
-        if (!locals_.emplace(it->get<std::int64_t>(), LocalTarget{slot, &type}).second)
-            Fail("an id not used before in this file", *it);
-        plan_.slotIds.push_back(it->get<std::int64_t>());
+        if (!locals_.emplace(*id, LocalTarget{slot, &type}).second) Fail("an id not used before in this file", *it);
+        plan_.slotIds.push_back(*id);
         objectOfSlot_.push_back(plan_.objects.size());
         return slot;
     }
@@ -116,8 +120,9 @@ private:
         if (it == entry.end() || it->is_null()) return std::nullopt;
         const auto segment = path_.Push("parent");
         const std::string expected = "null or the id of a scene object listed before this one";
-        if (!it->is_number_integer()) Fail(expected, *it);
-        const auto target = locals_.find(it->get<std::int64_t>());
+        const auto id = IdFromJson(*it);
+        if (!id) Fail(expected, *it);
+        const auto target = locals_.find(*id);
         if (target == locals_.end() || target->second.type != &SceneObject::StaticType()) Fail(expected, *it);
         return objectOfSlot_[target->second.slot];
     }
@@ -127,10 +132,23 @@ private:
         if (it == entry.end()) return;
         const auto segment = path_.Push("transform");
         CheckEntry(*it, "a transform", kTransformMembers);
-        object.position = ReadScalar(*it, "position", object.position);
-        object.rotation = ReadScalar(*it, "rotation", object.rotation);
-        object.scale = ReadScalar(*it, "scale", object.scale);
+        object.position = ReadFinite(*it, "position", object.position);
+        object.rotation = ReadFinite(*it, "rotation", object.rotation);
+        object.scale = ReadFinite(*it, "scale", object.scale);
     }
+
+    // A placement part: NaN or infinity there would spread to every world placement below.
+    template <class T> T ReadFinite(const Json& entry, std::string_view key, T fallback) {
+        const T value = ReadScalar(entry, key, fallback);
+        if (!IsFinite(value)) {
+            const auto segment = path_.Push(key);
+            FailText("an array of finite numbers (" + reflect::TypeOf<T>().FullName() + ")", entry.at(key).dump());
+        }
+        return value;
+    }
+
+    static bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool IsFinite(Quaternion q) { return IsFinite(Vector3{q.x, q.y, q.z}) && std::isfinite(q.w); }
 
     void ReadComponents(const Json& entry, ObjectPlan& object) {
         const auto it = entry.find("components");

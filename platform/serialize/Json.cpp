@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/serialize/FormatErrors.h"
-
 namespace engine::serialize {
 
 namespace {
 
 constexpr auto kReplaceBadText = Json::error_handler_t::replace;
-
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-    const std::size_t end = std::min(byte, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i + 1 < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 bool IsPlainScalar(const Json& json) { return json.is_number() || json.is_boolean() || json.is_null(); }
 
@@ -73,14 +56,6 @@ void WritePretty(const Json& json, std::size_t indent, std::string& out) {
 }
 
 }  // namespace
-
-Json ParseJson(std::string_view text, std::string_view source) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        ThrowFormatError(source, "", "valid JSON", "a syntax error at " + LineAndColumn(text, e.byte));
-    }
-}
 
 std::string CompactJson(const Json& json) { return json.dump(-1, ' ', false, kReplaceBadText); }
 

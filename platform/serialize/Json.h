@@ -4,6 +4,7 @@
 // of files people edit.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,13 @@ namespace engine::serialize {
 
 using Json = nlohmann::ordered_json;
 
-// Parses `text`; a malformed text throws FormatError naming `source`, the line and column.
+// Arrays and objects nest at most this deep in a text; deeper ones are refused before any
+// reader walks them (readers and writers of values recurse once per level).
+constexpr std::size_t kDeepestNesting = 256;
+
+// Parses `text`. Throws FormatError naming `source` for a malformed text (with the line and
+// column), and, with the JSON pointer, for a number no double can hold, a member name given
+// twice in one object and nesting deeper than kDeepestNesting.
 Json ParseJson(std::string_view text, std::string_view source);
 
 // One line with no blanks.

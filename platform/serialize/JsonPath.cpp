@@ -2,18 +2,21 @@
 
 namespace engine::serialize {
 
-JsonPath::Segment JsonPath::Push(std::string_view member) {
-    const std::size_t size = text_.size();
-    text_ += '/';
-    // Pointer escapes: "~" as "~0", "/" as "~1".
+void AppendPointerMember(std::string& pointer, std::string_view member) {
+    pointer += '/';
     for (const char c : member) {
         if (c == '~')
-            text_ += "~0";
+            pointer += "~0";
         else if (c == '/')
-            text_ += "~1";
+            pointer += "~1";
         else
-            text_ += c;
+            pointer += c;
     }
+}
+
+JsonPath::Segment JsonPath::Push(std::string_view member) {
+    const std::size_t size = text_.size();
+    AppendPointerMember(text_, member);
     return Segment(*this, size);
 }
 

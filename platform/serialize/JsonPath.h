@@ -33,4 +33,7 @@ private:
     std::string text_;
 };
 
+// Appends "/member" to a pointer text, escaping "~" as "~0" and "/" as "~1".
+void AppendPointerMember(std::string& pointer, std::string_view member);
+
 }  // namespace engine::serialize

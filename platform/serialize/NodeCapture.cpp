@@ -1,6 +1,7 @@
 #include "platform/serialize/NodeCapture.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,24 @@ void SendBeforePersist(const Object& object) {
     if (auto* callbacks = dynamic_cast<PersistenceCallbacks*>(const_cast<Object*>(&object)))
         Engine::Guarded([callbacks] { callbacks->OnBeforePersist(); });
 }
+
+class NodeCapture::Level {
+public:
+    Level(NodeCapture& capture, const reflect::TypeInfo& type) : capture_(capture) {
+        if (++capture_.depth_ > kDeepestValue) {
+            --capture_.depth_;
+            throw InvalidOperationError("cannot write " + type.FullName() + ": values nest more than " +
+                                        std::to_string(kDeepestValue) +
+                                        " levels deep there, deeper than files are read back");
+        }
+    }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    ~Level() { --capture_.depth_; }
+
+private:
+    NodeCapture& capture_;
+};
 
 Node NodeCapture::Capture(const void* address, const reflect::TypeInfo& type, const reflect::ValueOps& ops) {
     Node node;
@@ -51,6 +70,7 @@ Node NodeCapture::Capture(const void* address, const reflect::TypeInfo& type, co
 }
 
 std::vector<NodeMember> NodeCapture::CaptureMembers(const void* instance, const reflect::TypeInfo& type) {
+    const Level level(*this, type);
     std::vector<NodeMember> members;
     void* mutableInstance = const_cast<void*>(instance);
     for (const reflect::FieldInfo* field : type.Fields())
@@ -60,6 +80,7 @@ std::vector<NodeMember> NodeCapture::CaptureMembers(const void* instance, const 
 }
 
 Node NodeCapture::CaptureList(const void* address, const reflect::TypeInfo& type) {
+    const Level level(*this, type);
     const reflect::ListOps& list = *type.List();
     void* mutableList = const_cast<void*>(address);
     Node node;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/serialize/Json.h"
 #include "platform/serialize/Node.h"
 
 namespace engine::serialize {
@@ -14,6 +15,10 @@ using SlotsByObject = std::unordered_map<const Object*, std::size_t>;
 
 class NodeCapture {
 public:
+    // Records, lists and plain objects nest at most this deep in what is captured, which
+    // leaves room for the levels of the file around them within what texts may nest.
+    static constexpr std::size_t kDeepestValue = kDeepestNesting - 16;
+
     explicit NodeCapture(const SlotsByObject* slots = nullptr) : slots_(slots) {}
 
     // The value of declared type `type` held at `address` in storage with `ops`.
@@ -24,7 +29,10 @@ public:
 private:
     Node CaptureList(const void* address, const reflect::TypeInfo& type);
     Node CaptureObject(const std::shared_ptr<Object>& object);
+    // Counts one level of nesting for its lifetime; throws past kDeepestValue.
+    class Level;
 
+    std::size_t depth_ = 0;
     const SlotsByObject* slots_;
     std::vector<const Object*> open_;  // plain objects being read, to refuse one that holds itself
 };

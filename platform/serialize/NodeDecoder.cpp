@@ -1,5 +1,6 @@
 #include "platform/serialize/NodeDecoder.h"
 
+#include "platform/reflect/ValueTraits.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/FormatErrors.h"
 #include "platform/serialize/Scalars.h"
@@ -40,12 +41,20 @@ void NodeDecoder::FailText(const JsonPath& path, std::string_view expected, std:
     ThrowFormatError(scope_.source, path.Text(), expected, found);
 }
 
+void NodeDecoder::FailScalar(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const {
+    if (const auto part = PartBeyondFloats(json, type)) {
+        const auto segment = path.Push(*part);
+        Fail(path, ScalarExpectation(reflect::FloatType()), json[*part]);
+    }
+    Fail(path, ScalarExpectation(type), json);
+}
+
 Node NodeDecoder::Decode(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const {
     switch (type.Kind()) {
         case reflect::TypeKind::Primitive:
         case reflect::TypeKind::Enum: {
             auto value = ScalarFromJson(json, type);
-            if (!value) Fail(path, ScalarExpectation(type), json);
+            if (!value) FailScalar(json, type, path);
             Node node = MakeNode(Node::Kind::Value, &type);
             node.value = std::move(*value);
             return node;
@@ -141,8 +150,9 @@ Node NodeDecoder::DecodeLocal(const Json& id, const reflect::TypeInfo& declared,
     const auto segment = path.Push(kRefKey);
     if (!scope_.locals)
         Fail(path, "an asset reference or null (ids name objects only inside scene and template files)", id);
-    if (!id.is_number_integer()) Fail(path, "the id of an object or component of this file", id);
-    const auto target = scope_.locals->find(id.get<std::int64_t>());
+    const auto number = IdFromJson(id);
+    if (!number) Fail(path, "the id of an object or component of this file", id);
+    const auto target = scope_.locals->find(*number);
     if (target == scope_.locals->end()) Fail(path, "the id of an object or component of this file", id);
     if (!declared.IsAssignableFrom(*target->second.type))
         FailText(path, "a reference to " + declared.FullName(),
@@ -157,9 +167,9 @@ Node NodeDecoder::DecodeAsset(const Json& assetPath, const reflect::TypeInfo& de
     if (!assetPath.is_string()) Fail(path, "the path of an asset file", assetPath);
     const auto& relative = assetPath.get_ref<const std::string&>();
     if (!scope_.assets) Fail(path, "no asset reference (no asset database is running)", assetPath);
-    if (!scope_.assets->Exists(relative))
-        FailText(path, "the path of an existing asset file",
-                 assetPath.dump() + " (there is no file " + scope_.assets->Resolve(relative).string() + ")");
+    if (const auto problem = scope_.assets->FileProblem(relative))
+        FailText(path, "the path of an existing asset file under the assets root",
+                 assetPath.dump() + " (" + *problem + ")");
     const Ref<EngineObject> asset = scope_.assets->Load(relative);
     if (!declared.IsInstance(asset.get()))
         FailText(path, "an asset of type " + declared.FullName(),

@@ -36,6 +36,9 @@ public:
 
     [[noreturn]] void Fail(const JsonPath& path, std::string_view expected, const Json& found) const;
     [[noreturn]] void FailText(const JsonPath& path, std::string_view expected, std::string_view found) const;
+    // For a value `json` that holds no `type` (a primitive or enum): at the part beyond the
+    // float range, if that is the fault, else at the value.
+    [[noreturn]] void FailScalar(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const;
 
 private:
     Node DecodeRecord(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const;

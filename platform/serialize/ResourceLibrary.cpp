@@ -10,9 +10,8 @@ namespace engine {
 Ref<ObjectTemplate> ResourceLibrary::Load(std::string_view name) {
     AssetDatabase& assets = AssetDatabase::Current();
     const std::string path = "resources/" + std::string(name) + ".template.json";
-    if (!assets.Exists(path)) {
-        Log::Warning("ResourceLibrary: no template named \"" + std::string(name) + "\" (looked for " +
-                     assets.Resolve(path).string() + ")");
+    if (const auto problem = assets.FileProblem(path)) {
+        Log::Warning("ResourceLibrary: no template named \"" + std::string(name) + "\" (" + *problem + ")");
         return nullptr;
     }
     return assets.LoadTemplate(path);

@@ -25,26 +25,50 @@ std::optional<double> NumberOf(const Json& json) {
     return std::nullopt;
 }
 
-template <class Int> std::optional<Int> WholeNumberOf(const Json& json) {
+// A whole number from `lowest` to `highest`; none for any other JSON.
+std::optional<std::int64_t> WholeNumberIn(const Json& json, std::int64_t lowest, std::int64_t highest) {
     if (json.is_number_unsigned()) {
         const auto v = json.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
-        return static_cast<Int>(v);
+        if (highest < 0 || v > static_cast<std::uint64_t>(highest)) return std::nullopt;
+        return static_cast<std::int64_t>(v);
     }
     if (json.is_number_integer()) {
         const auto v = json.get<std::int64_t>();
-        if (v < std::numeric_limits<Int>::lowest() || v > std::numeric_limits<Int>::max()) return std::nullopt;
-        return static_cast<Int>(v);
+        if (v < lowest || v > highest) return std::nullopt;
+        return v;
     }
     if (json.is_number_float()) {
-        // 3.0 is a whole number too; 3.5 is not.
+        // 3.0 is a whole number too; 3.5 is not. The bounds are compared as doubles before
+        // converting, and 2^63 (which int64's highest rounds up to) is already out of range.
         const double v = json.get<double>();
-        if (v != std::trunc(v) || v < static_cast<double>(std::numeric_limits<Int>::lowest()) ||
-            v > static_cast<double>(std::numeric_limits<Int>::max()))
-            return std::nullopt;
-        return static_cast<Int>(v);
+        constexpr double kBeyondInt64 = 9223372036854775808.0;
+        if (v != std::trunc(v) || v < static_cast<double>(lowest) || v >= kBeyondInt64) return std::nullopt;
+        const auto whole = static_cast<std::int64_t>(v);
+        if (whole > highest) return std::nullopt;
+        return whole;
     }
     return std::nullopt;
+}
+
+template <class Int> std::optional<Int> WholeNumberOf(const Json& json) {
+    const auto number = WholeNumberIn(json, std::numeric_limits<Int>::lowest(), std::numeric_limits<Int>::max());
+    if (!number) return std::nullopt;
+    return static_cast<Int>(*number);
+}
+
+// The float nearest to `v`, or none when `v` is finite but beyond the float range or too
+// small to be told from zero: such a number would silently read as infinity or zero.
+std::optional<float> FloatNear(double v) {
+    if (!std::isfinite(v)) return static_cast<float>(v);
+    constexpr double kHighest = std::numeric_limits<float>::max();
+    // Numbers up to half a unit above the highest float round down to it.
+    constexpr double kBeyondFloat = 0x1.ffffffp+127;
+    const double magnitude = std::abs(v);
+    if (magnitude >= kBeyondFloat) return std::nullopt;
+    if (magnitude > kHighest) return static_cast<float>(std::copysign(kHighest, v));
+    const auto near = static_cast<float>(v);
+    if (near == 0 && v != 0) return std::nullopt;
+    return near;
 }
 
 template <std::size_t N> std::optional<std::array<float, N>> FloatsOf(const Json& json) {
@@ -52,8 +76,9 @@ template <std::size_t N> std::optional<std::array<float, N>> FloatsOf(const Json
     std::array<float, N> parts{};
     for (std::size_t i = 0; i < N; ++i) {
         const auto number = NumberOf(json[i]);
-        if (!number) return std::nullopt;
-        parts[i] = static_cast<float>(*number);
+        const auto part = number ? FloatNear(*number) : std::nullopt;
+        if (!part) return std::nullopt;
+        parts[i] = *part;
     }
     return parts;
 }
@@ -70,7 +95,7 @@ std::optional<reflect::Value> EnumFromJson(const Json& json, const reflect::Type
         if (!member) return std::nullopt;
         return reflect::Value(reflect::EnumValue{&type, member->value});
     }
-    const auto number = WholeNumberOf<std::int64_t>(json);
+    const auto number = WholeNumberIn(json, type.EnumLowest(), type.EnumHighest());
     if (!number) return std::nullopt;
     return reflect::Value(reflect::EnumValue{&type, *number});
 }
@@ -92,11 +117,25 @@ template <class Int> std::optional<reflect::Value> IntegerFromJson(const Json& j
     return reflect::Value(*number);
 }
 
-template <class Float> std::optional<reflect::Value> FloatFromJson(const Json& json) {
+std::optional<reflect::Value> FloatFromJson(const Json& json) {
+    const auto number = NumberOf(json);
+    const auto near = number ? FloatNear(*number) : std::nullopt;
+    if (!near) return std::nullopt;
+    return reflect::Value(*near);
+}
+
+std::optional<reflect::Value> DoubleFromJson(const Json& json) {
     const auto number = NumberOf(json);
     if (!number) return std::nullopt;
-    return reflect::Value(static_cast<Float>(*number));
+    return reflect::Value(*number);
 }
+
+template <class Int> std::string WholeNumberRange() {
+    return "a whole number from " + std::to_string(std::numeric_limits<Int>::lowest()) + " to " +
+           std::to_string(std::numeric_limits<Int>::max());
+}
+
+constexpr std::string_view kFloatRange = "a number that is 0 or of a magnitude from 1.4e-45 to 3.4028235e+38";
 
 Json NonFinite(double v) {
     if (std::isnan(v)) return "NaN";
@@ -140,8 +179,8 @@ std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::Ty
         return json.is_boolean() ? std::optional(reflect::Value(json.get<bool>())) : std::nullopt;
     if (&type == &reflect::Int32Type()) return IntegerFromJson<std::int32_t>(json);
     if (&type == &reflect::Int64Type()) return IntegerFromJson<std::int64_t>(json);
-    if (&type == &reflect::FloatType()) return FloatFromJson<float>(json);
-    if (&type == &reflect::DoubleType()) return FloatFromJson<double>(json);
+    if (&type == &reflect::FloatType()) return FloatFromJson(json);
+    if (&type == &reflect::DoubleType()) return DoubleFromJson(json);
     if (&type == &reflect::CharType()) return CharFromJson(json);
     if (&type == &reflect::StringType()) return TextFromJson(json);
     if (&type == &reflect::Vector2Type()) return MathValueOf<2>(json, [](auto p) { return Vector2{p[0], p[1]}; });
@@ -156,16 +195,29 @@ std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::Ty
     return std::nullopt;
 }
 
+std::optional<std::size_t> PartBeyondFloats(const Json& json, const reflect::TypeInfo& type) {
+    const bool floats = &type == &reflect::Vector2Type() || &type == &reflect::Vector3Type() ||
+                        &type == &reflect::Vector4Type() || &type == &reflect::QuaternionType() ||
+                        &type == &reflect::ColorType() || &type == &reflect::RectType();
+    if (!floats || !json.is_array()) return std::nullopt;
+    for (std::size_t i = 0; i < json.size(); ++i)
+        if (const auto number = NumberOf(json[i]); number && !FloatNear(*number)) return i;
+    return std::nullopt;
+}
+
 std::string ScalarExpectation(const reflect::TypeInfo& type) {
     if (type.Kind() == reflect::TypeKind::Enum) {
         std::string names;
         for (const auto& m : type.EnumMembers()) names += (names.empty() ? "" : ", ") + m.name;
-        return "a member name of " + type.FullName() + " (" + names + ") or its number";
+        return "a member name of " + type.FullName() + " (" + names + ") or its number, from " +
+               std::to_string(type.EnumLowest()) + " to " + std::to_string(type.EnumHighest());
     }
     const std::string suffix = " (" + type.FullName() + ")";
     if (&type == &reflect::BoolType()) return "true or false" + suffix;
-    if (&type == &reflect::Int32Type() || &type == &reflect::Int64Type()) return "a whole number in range" + suffix;
-    if (&type == &reflect::FloatType() || &type == &reflect::DoubleType()) return "a number" + suffix;
+    if (&type == &reflect::Int32Type()) return WholeNumberRange<std::int32_t>() + suffix;
+    if (&type == &reflect::Int64Type()) return WholeNumberRange<std::int64_t>() + suffix;
+    if (&type == &reflect::FloatType()) return std::string(kFloatRange) + suffix;
+    if (&type == &reflect::DoubleType()) return "a number" + suffix;
     if (&type == &reflect::CharType()) return "a one-character string" + suffix;
     if (&type == &reflect::StringType()) return "a string" + suffix;
     if (&type == &reflect::Vector2Type()) return "an array of numbers [x, y]" + suffix;
@@ -174,6 +226,13 @@ std::string ScalarExpectation(const reflect::TypeInfo& type) {
     if (&type == &reflect::RectType()) return "an array of numbers [x, y, width, height]" + suffix;
     return "an array of numbers [x, y, z, w]" + suffix;
 }
+
+std::optional<std::int64_t> IdFromJson(const Json& json) {
+    if (!json.is_number_integer()) return std::nullopt;
+    return WholeNumberOf<std::int64_t>(json);
+}
+
+std::string IdRange() { return WholeNumberRange<std::int64_t>(); }
 
 Json ScalarToJson(const reflect::Value& value) {
     switch (value.Kind()) {

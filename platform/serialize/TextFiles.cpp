@@ -1,5 +1,6 @@
 #include "platform/serialize/TextFiles.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -9,12 +10,28 @@
 
 namespace engine::serialize {
 
+namespace {
+
+// The reason the last failed open gave.
+std::string OpenError() { return std::error_code(errno, std::generic_category()).message(); }
+
+}  // namespace
+
 std::string ReadTextFile(const std::filesystem::path& file) {
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) ThrowFormatError(file.string(), "", "a readable file", "none");
+    if (!in) ThrowFormatError(file.string(), "", "a readable file", errno ? OpenError() : "none");
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) ThrowFormatError(file.string(), "", "a readable file", "an error while reading it");
     return text.str();
+}
+
+std::optional<std::string> ReadProblem(const std::filesystem::path& file) {
+    errno = 0;
+    const std::ifstream in(file, std::ios::binary);
+    if (in) return std::nullopt;
+    return errno ? OpenError() : std::string("it cannot be opened");
 }
 
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {

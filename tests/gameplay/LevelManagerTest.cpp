@@ -5,6 +5,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelTemplate.h"
+#include "platform/core/Objects.h"
 #include "tests/gameplay/fixtures/GameplayFixture.h"
 
 namespace {
@@ -123,6 +124,34 @@ TEST_F(LevelManagerTest, StoredCountersAreReadAtCreation) {
     EXPECT_EQ(manager->LevelNumber(), 9);
     hub->OnLevelStart.Raise();
     EXPECT_EQ(LoadedName(), "Level2 copy");
+}
+
+TEST_F(LevelManagerTest, AStoredPositionOutsideTheListWrapsIntoIt) {
+    struct Row {
+        int stored;
+        const char* loaded;
+    };
+    for (const Row& row : {Row{-1, "Level2 copy"}, Row{-3, "Level0 copy"}, Row{-2147483647 - 1, "Level1 copy"},
+                           Row{7, "Level1 copy"}, Row{2147483647, "Level1 copy"}}) {
+        engine::Prefs::SetInt("LevelNumber", row.stored);
+        auto manager = MakeLevelManager();
+        hub->OnLevelStart.Raise();
+        EXPECT_EQ(LoadedName(), row.loaded) << row.stored;
+        hub->OnVictoryAction.Raise();
+        const int next = engine::Prefs::GetInt("LevelNumber", -1);
+        EXPECT_TRUE(next >= 1 && next <= 3) << row.stored << " then " << next;
+        engine::RemoveNow(manager->Owner());
+    }
+}
+
+TEST_F(LevelManagerTest, TheDisplayedLevelNumberStopsAtTheLargestInt) {
+    engine::Prefs::SetInt("LevelIndex", 2147483647);
+    auto manager = MakeLevelManager();
+    hub->OnLevelStart.Raise();
+    hub->OnVictoryAction.Raise();
+    EXPECT_EQ(manager->LevelNumber(), 2147483647);
+    EXPECT_EQ(engine::Prefs::GetInt("LevelIndex", -1), 2147483647);
+    EXPECT_EQ(updates, std::vector<int>{2147483647});
 }
 
 TEST_F(LevelManagerTest, ResetLevelForgetsTheStoredCountersButNotTheRunningOnes) {

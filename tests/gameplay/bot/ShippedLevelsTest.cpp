@@ -72,6 +72,7 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelCanBeWon) {
     ASSERT_GE(checks.size(), 12u);
     for (const LevelCheck& check : checks) {
         EXPECT_TRUE(check.Passed()) << LevelValidator::Describe(check);
+        EXPECT_EQ(check.UnreachableCoins(), 0) << LevelValidator::Describe(check);
         EXPECT_GE(check.stageCount, 1) << check.name;
         EXPECT_LE(check.stageCount, check.planCoins) << check.name;
     }
@@ -106,6 +107,40 @@ TEST_F(BrokenCopyTest, ALevelWithoutAReachableVictoryFailsByName) {
     for (const LevelCheck& check : checks) EXPECT_EQ(check.Passed(), check.name != "Level 3") << check.name;
     EXPECT_EQ(LevelValidator::Describe(checks[2]),
               "Level 3: FAILED, no victory cube can be reached from the ball's start by hops\n");
+}
+
+TEST_F(BrokenCopyTest, AnUnreachableCoinFailsItsLevelUnlessAllowed) {
+    // No hop goes towards +X, so a coin there is out of every sequence's reach.
+    Replace("levels/Level02.template.json", "\"position\": [0, -1.25, -2]", "\"position\": [3, -1.25, -2]");
+    const auto checks =
+        LevelValidator::CheckListFile(copy / "levels/Levels.asset.json", engine::ResourceLibrary::Load("GG"));
+    ASSERT_GE(checks.size(), 2u);
+    EXPECT_EQ(checks[1].UnreachableCoins(), 1);
+    EXPECT_FALSE(checks[1].Passed());
+    EXPECT_TRUE(checks[1].Passed(CoinRule::UnreachableCoinsAllowed));
+    EXPECT_TRUE(LevelValidator::Describe(checks[1]).starts_with(
+        "Level 2: FAILED, 1 coin no sequence of taps can reach, won in "))
+        << LevelValidator::Describe(checks[1]);
+    EXPECT_TRUE(
+        LevelValidator::Describe(checks[1], CoinRule::UnreachableCoinsAllowed).starts_with("Level 2: ok, won in "));
+    EXPECT_NE(LevelValidator::Describe(checks[1]).find("  coin at (3, -1.25, -2): unreachable\n"), std::string::npos);
+    for (std::size_t i = 0; i < checks.size(); ++i) EXPECT_EQ(checks[i].Passed(), i != 1) << checks[i].name;
+}
+
+TEST_F(BrokenCopyTest, AMalformedLevelFileFailsThatLevelAloneWhenTheListFileIsChecked) {
+    Replace("levels/Level05.template.json", "\"objects\"", "\"object\"");
+    Replace("levels/Levels.asset.json", "levels/Level07.template.json", "levels/None.template.json");
+    const auto checks =
+        LevelValidator::CheckListFile(copy / "levels/Levels.asset.json", engine::ResourceLibrary::Load("GG"));
+    ASSERT_GE(checks.size(), 12u);
+    for (const LevelCheck& check : checks)
+        EXPECT_EQ(check.Passed(), check.name != "Level 5" && check.name != "Level 7") << check.name;
+    EXPECT_TRUE(checks[4].error.starts_with("the level cannot be loaded: ")) << checks[4].error;
+    EXPECT_NE(checks[4].error.find("Level05.template.json: /object: expected one of the members objects"),
+              std::string::npos)
+        << checks[4].error;
+    EXPECT_NE(checks[6].error.find("there is no file"), std::string::npos) << checks[6].error;
+    EXPECT_EQ(LevelValidator::Describe(checks[6]), "Level 7: FAILED, " + checks[6].error + "\n");
 }
 
 TEST_F(BrokenCopyTest, AMalformedLevelFileIsNamedInTheError) {

@@ -1,10 +1,13 @@
-// JSON records: every field kind, defaults for missing members, plain objects, and errors.
+// JSON records: every field kind, defaults for missing members, plain objects, and errors
+// (numbers beyond their field's range, members named twice, nesting too deep).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/core/Errors.h"
+#include "platform/serialize/Json.h"
+#include "platform/serialize/NodeCapture.h"
 #include "platform/serialize/Records.h"
 #include "tests/platform/serialize/FileTest.h"
 #include "tests/platform/serialize/TestTypes.h"
@@ -84,6 +87,12 @@ TEST(RecordJson, EnumValuesWithoutAMemberAndNonFiniteFloatsRoundTrip) {
     EXPECT_EQ(back.fruit, v.fruit);
 }
 
+#define FRUIT_EXPECTED                                                                                     \
+    "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, from -2147483648 " \
+    "to 2147483647"
+#define DOUBLE_RANGE "a number a double can hold (0 or a magnitude from 4.9e-324 to 1.7976931348623157e+308)"
+#define FLOAT_RANGE "a number that is 0 or of a magnitude from 1.4e-45 to 3.4028235e+38"
+
 struct BadRecordText {
     const char* text;
     const char* error;
@@ -110,23 +119,101 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordText{R"([1])",
                       "(document): expected an object of SerializeTest.AllKinds fields, found an array of 1 item"},
         BadRecordText{R"({"i32":5,"s":3})", "/s: expected a string (string), found 3"},
-        BadRecordText{R"({"i32":"5"})", "/i32: expected a whole number in range (int32), found \"5\""},
-        BadRecordText{R"({"i32":1.5})", "/i32: expected a whole number in range (int32), found 1.5"},
-        BadRecordText{R"({"i32":3000000000})", "/i32: expected a whole number in range (int32), found 3000000000"},
+        BadRecordText{R"({"i32":"5"})",
+                      "/i32: expected a whole number from -2147483648 to 2147483647 (int32), found \"5\""},
+        BadRecordText{R"({"i32":1.5})",
+                      "/i32: expected a whole number from -2147483648 to 2147483647 (int32), found 1.5"},
+        BadRecordText{R"({"i32":3000000000})",
+                      "/i32: expected a whole number from -2147483648 to 2147483647 (int32), found 3000000000"},
         BadRecordText{R"({"flag":1})", "/flag: expected true or false (bool), found 1"},
         BadRecordText{R"({"c":"ab"})", "/c: expected a one-character string (char), found \"ab\""},
-        BadRecordText{R"({"inner":{"a":true}})", "/inner/a: expected a whole number in range (int32), found true"},
+        BadRecordText{R"({"inner":{"a":true}})",
+                      "/inner/a: expected a whole number from -2147483648 to 2147483647 (int32), found true"},
         BadRecordText{R"({"inners":[{"a":1},{"a":"no"}]})",
-                      "/inners/1/a: expected a whole number in range (int32), found \"no\""},
+                      "/inners/1/a: expected a whole number from -2147483648 to 2147483647 (int32), found \"no\""},
         BadRecordText{R"({"numbers":{"a":1}})", "/numbers: expected an array of int32, found an object"},
-        BadRecordText{
-            R"({"fruit":"banana"})",
-            "/fruit: expected a member name of SerializeTest.Fruit (apple, pear) or its number, found \"banana\""},
+        BadRecordText{R"({"fruit":"banana"})", FRUIT_EXPECTED ", found \"banana\""},
         BadRecordText{R"({"v3":[1,2]})",
                       "/v3: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an array of 2 items"},
+        BadRecordText{R"({"color":[1,2,"3",4]})",
+                      "/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an array of 4 items"},
+        // Numbers beyond what their field holds: each would read as some other value.
+        BadRecordText{R"({"d":1e400})", "/d: expected " DOUBLE_RANGE ", found 1e400"},
+        BadRecordText{R"({"d":-1e400})", "/d: expected " DOUBLE_RANGE ", found -1e400"},
+        BadRecordText{R"({"inners":[{"a":1},{"a":1e-400}]})", "/inners/1/a: expected " DOUBLE_RANGE ", found 1e-400"},
+        BadRecordText{R"({"i64":9223372036854775808.0})",
+                      "/i64: expected a whole number from -9223372036854775808 to 9223372036854775807 (int64), found "
+                      "9.223372036854776e+18"},
+        BadRecordText{R"({"i64":9223372036854775808})",
+                      "/i64: expected a whole number from -9223372036854775808 to 9223372036854775807 (int64), found "
+                      "9223372036854775808"},
+        BadRecordText{R"({"fruit":9223372036854775808.0})", FRUIT_EXPECTED ", found 9.223372036854776e+18"},
+        BadRecordText{R"({"fruit":4294967297})", FRUIT_EXPECTED ", found 4294967297"},
+        BadRecordText{R"({"fruit":-2147483649})", FRUIT_EXPECTED ", found -2147483649"},
+        BadRecordText{R"({"f":1e39})", "/f: expected " FLOAT_RANGE " (float32), found 1e+39"},
+        BadRecordText{R"({"f":-1e-300})", "/f: expected " FLOAT_RANGE " (float32), found -1e-300"},
+        BadRecordText{R"({"v3":[0,1e39,0]})", "/v3/1: expected " FLOAT_RANGE " (float32), found 1e+39"},
+        BadRecordText{R"({"color":[0,0,0,-1e-50]})", "/color/3: expected " FLOAT_RANGE " (float32), found -1e-50"},
+        // A member named twice would otherwise let the last one win unseen.
+        BadRecordText{R"({"i32":5,"s":"a","i32":6})",
+                      "/i32: expected member names that are unique in their object, found \"i32\" a second time"},
         BadRecordText{
-            R"({"color":[1,2,"3",4]})",
-            "/color: expected an array of numbers [r, g, b, a] (Dropstep.Color), found an array of 4 items"}));
+            R"({"x0":0,"x1":0,"x2":0,"x3":0,"x4":0,"x5":0,"x6":0,"x7":0,"x8":0,"x9":0,"x10":0,"x11":0,"x12":0,"x13":0,"x14":0,"x15":0,"x16":0,"i32":1,"i32":2})",
+            "/i32: expected member names that are unique in their object, found \"i32\" a second time"},
+        BadRecordText{R"({"inners":[{"a":1,"a":2}]})",
+                      "/inners/0/a: expected member names that are unique in their object, found \"a\" a second "
+                      "time"}));
+
+TEST(RecordJson, NumbersAtTheEdgesOfTheirRangesAreRead) {
+    const auto v = FromJson<AllKinds>(
+        R"({"i32":-2147483648,"i64":-9223372036854775808,"f":3.4028235e+38,"d":1.7976931348623157e308,)"
+        R"("v2":[1.4e-45,-3.4028235e+38],"fruit":2147483647})");
+    EXPECT_EQ(v.i32, std::numeric_limits<std::int32_t>::lowest());
+    EXPECT_EQ(v.i64, std::numeric_limits<std::int64_t>::lowest());
+    EXPECT_EQ(v.f, std::numeric_limits<float>::max());
+    EXPECT_EQ(v.d, std::numeric_limits<double>::max());
+    EXPECT_EQ(v.v2, (engine::Vector2{std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::max()}));
+    EXPECT_EQ(static_cast<std::int64_t>(v.fruit), 2147483647);
+    EXPECT_EQ(FromJson<AllKinds>(ToJson(v)), v);
+}
+
+TEST(RecordJson, TextsNestedBeyondTheLimitAreRefusedWhereTheyGoTooDeep) {
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += R"({"next":)";
+    deep += "null";
+    for (int i = 0; i < 10000; ++i) deep += "}";
+    Link link;
+    const std::string error = FormatErrorOf([&] { FromJson(deep, link); });
+    std::string pointer;
+    for (std::size_t i = 0; i < engine::serialize::kDeepestNesting; ++i) pointer += "/next";
+    EXPECT_EQ(error, pointer + ": expected arrays and objects nested at most 256 levels deep, found one nested deeper");
+    EXPECT_EQ(link.next, nullptr);
+}
+
+TEST(RecordJson, PlainObjectsNestedAsDeepAsFilesAllowRoundTripAndDeeperOnesAreNotWritten) {
+    auto chain = [](std::size_t length) {
+        auto head = std::make_shared<Link>();
+        for (std::size_t i = 1; i < length; ++i) {
+            auto link = std::make_shared<Link>();
+            link->next = head;
+            head = link;
+        }
+        return head;
+    };
+    const auto deepest = chain(engine::serialize::NodeCapture::kDeepestValue);
+    Link back;
+    FromJson(ToJson(*deepest), back);
+    std::size_t length = 1;
+    for (const Link* at = &back; at->next; at = at->next.get()) ++length;
+    EXPECT_EQ(length, engine::serialize::NodeCapture::kDeepestValue);
+
+    const auto tooDeep = chain(1000);
+    EXPECT_THROW(ToJson(*tooDeep), engine::InvalidOperationError);
+}
+
+#undef FRUIT_EXPECTED
+#undef DOUBLE_RANGE
+#undef FLOAT_RANGE
 
 TEST(RecordJson, ErrorsOfATextWithoutSourceStartAtThePointer) {
     AllKinds target;

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "/objects/0/components/0/fields/counter: expected a persisted field of SerializeTest.Probe (m_count, "
                  "m_target, m_peer, m_shape, m_calls, m_spawn, m_palette), found the unknown member \"counter\""},
         BadScene{"WrongKind", PROBE_SCENE(R"({"m_count":"three"})"),
-                 "/objects/0/components/0/fields/m_count: expected a whole number in range (int32), found \"three\""},
+                 "/objects/0/components/0/fields/m_count: expected a whole number from -2147483648 to 2147483647 "
+                 "(int32), found \"three\""},
         BadScene{"WrongKindInAPlainObject", PROBE_SCENE(R"({"m_shape":{"label":[]}})"),
                  "/objects/0/components/0/fields/m_shape/label: expected a string (string), found an empty array"},
         BadScene{"DanglingReference", PROBE_SCENE(R"({"m_target":{"$ref":9}})"),
@@ -158,9 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
             "NotAReference", PROBE_SCENE(R"({"m_target":"Hub"})"),
             "/objects/0/components/0/fields/m_target: expected a reference to Dropstep.SceneObject: {\"$ref\": id}, "
             "{\"$asset\": \"path\"} or null, found \"Hub\""},
-        BadScene{"MissingAsset", PROBE_SCENE(R"({"m_palette":{"$asset":"palettes/None.asset.json"}})"),
-                 "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file, found "
-                 "\"palettes/None.asset.json\" (there is no file {root}/palettes/None.asset.json)"},
+        BadScene{
+            "MissingAsset", PROBE_SCENE(R"({"m_palette":{"$asset":"palettes/None.asset.json"}})"),
+            "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file under "
+            "the assets root, found \"palettes/None.asset.json\" (there is no file {root}/palettes/None.asset.json)"},
         BadScene{"AssetOfTheWrongType", PROBE_SCENE(R"({"m_palette":{"$asset":"resources/Cube.template.json"}})"),
                  "/objects/0/components/0/fields/m_palette/$asset: expected an asset of type SerializeTest.Palette, "
                  "found \"resources/Cube.template.json\", a Dropstep.ObjectTemplate"},
@@ -179,7 +181,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "components, found the unknown member \"colour\""},
         BadScene{"BadTransform", R"({"objects":[{"id":1,"transform":{"position":[1,2]}}]})",
                  "/objects/0/transform/position: expected an array of numbers [x, y, z] (Dropstep.Vector3), found an "
-                 "array of 2 items"}));
+                 "array of 2 items"},
+        // Placements that are not finite would spread to every world placement below them.
+        BadScene{"NaNPosition", R"({"objects":[{"id":1,"transform":{"position":[0,"NaN",0]}}]})",
+                 "/objects/0/transform/position: expected an array of finite numbers (Dropstep.Vector3), found "
+                 "[0,\"NaN\",0]"},
+        BadScene{"InfiniteScale", R"({"objects":[{"id":1,"transform":{"scale":[1,1,"-Infinity"]}}]})",
+                 "/objects/0/transform/scale: expected an array of finite numbers (Dropstep.Vector3), found "
+                 "[1,1,\"-Infinity\"]"},
+        BadScene{"NaNRotation", R"({"objects":[{"id":1,"transform":{"rotation":["NaN",0,0,1]}}]})",
+                 "/objects/0/transform/rotation: expected an array of finite numbers (Dropstep.Quaternion), found "
+                 "[\"NaN\",0,0,1]"},
+        BadScene{"PositionBeyondTheFloats", R"({"objects":[{"id":1,"transform":{"position":[0,0,1e39]}}]})",
+                 "/objects/0/transform/position/2: expected a number that is 0 or of a magnitude from 1.4e-45 to "
+                 "3.4028235e+38 (float32), found 1e+39"},
+        // Ids that do not fit 64 bits would wrap onto other ids.
+        BadScene{"IdBeyond64Bits", R"({"objects":[{"id":18446744073709551615}]})",
+                 "/objects/0/id: expected a whole number from -9223372036854775808 to 9223372036854775807, unique in "
+                 "the file, found 18446744073709551615"},
+        BadScene{"ParentBeyond64Bits", R"({"objects":[{"id":-1},{"id":2,"parent":18446744073709551615}]})",
+                 "/objects/1/parent: expected null or the id of a scene object listed before this one, found "
+                 "18446744073709551615"},
+        BadScene{"ReferenceBeyond64Bits",
+                 R"({"objects":[{"id":-1,"components":[{"id":2,"type":"Probe","fields":)"
+                 R"({"m_target":{"$ref":18446744073709551615}}}]}]})",
+                 "/objects/0/components/0/fields/m_target/$ref: expected the id of an object or component of this "
+                 "file, found 18446744073709551615"},
+        BadScene{"NumberBeyondADouble", PROBE_SCENE(R"({"m_count":1e400})"),
+                 "/objects/0/components/0/fields/m_count: expected a number a double can hold (0 or a magnitude from "
+                 "4.9e-324 to 1.7976931348623157e+308), found 1e400"},
+        BadScene{"MemberNamedTwice", R"({"objects":[{"id":1,"name":"A","name":"B"}]})",
+                 "/objects/0/name: expected member names that are unique in their object, found \"name\" a second "
+                 "time"},
+        BadScene{"IdNamedTwice", R"({"objects":[{"id":1,"name":"A"},{"id":2,"id":1}]})",
+                 "/objects/1/id: expected member names that are unique in their object, found \"id\" a second time"},
+        // Asset paths stay under the assets root.
+        BadScene{"AbsoluteAssetPath", PROBE_SCENE(R"({"m_palette":{"$asset":"/etc/hostname"}})"),
+                 "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file under "
+                 "the assets root, found \"/etc/hostname\" (an absolute path; asset paths are relative to {root})"},
+        BadScene{"AssetPathLeavingTheRoot",
+                 PROBE_SCENE(R"({"m_palette":{"$asset":"palettes/../../Main/palettes/Red.asset.json"}})"),
+                 "/objects/0/components/0/fields/m_palette/$asset: expected the path of an existing asset file under "
+                 "the assets root, found \"palettes/../../Main/palettes/Red.asset.json\" (a path that leads out of "
+                 "the assets root)"}));
 
 #undef PROBE_SCENE
 

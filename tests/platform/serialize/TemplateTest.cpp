@@ -144,7 +144,7 @@ TEST_F(Templates, ResourcesFindTemplatesByNameAndLoadEachOnce) {
     EXPECT_EQ(engine::AssetDatabase::Current().PathOf(*turret), "resources/Turret.template.json");
 
     EXPECT_FALSE(engine::ResourceLibrary::Load("GG"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "ResourceLibrary: no template named \"GG\" (looked for " +
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "ResourceLibrary: no template named \"GG\" (there is no file " +
                                                       (root / "resources/GG.template.json").string() + ")"));
 }
 
@@ -220,7 +220,8 @@ TEST_F(FileTest, AssetPathsMustNameATemplateOrAnAssetFile) {
         FormatErrorOf([] { engine::AssetDatabase::Current().Load("notes.json"); }),
         file.string() + ": (document): expected a file named *.template.json or *.asset.json, found \"notes.json\"");
     EXPECT_EQ(FormatErrorOf([] { engine::AssetDatabase::Current().Load("none.asset.json"); }),
-              (root / "none.asset.json").string() + ": (document): expected a readable file, found none");
+              (root / "none.asset.json").string() +
+                  ": (document): expected a readable file, found No such file or directory");
 }
 
 }  // namespace
