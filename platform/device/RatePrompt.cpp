@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Application.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/device/PromptWidgets.h"
@@ -50,6 +51,9 @@ Ref<RatePromptPanel> RatePromptPanel::Open() {
 }
 
 void RatePromptPanel::Rate(int stars) {
+    if (stars < 1 || stars > Stars)
+        throw ArgumentOutOfRangeError("a rating has 1 to " + std::to_string(Stars) + " stars, not " +
+                                      std::to_string(stars));
     Log::Info("Rated " + std::to_string(stars) + " of " + std::to_string(Stars) + " stars");
     Toast::Show("Thank you for rating " + Application::ProductName() + "!");
     Remove(OwnerRef());

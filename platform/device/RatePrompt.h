@@ -34,7 +34,7 @@ private:
 };
 
 // The desktop prompt's panel: a star rates and closes it ("Rated 4 of 5 stars" in the log),
-// "later" closes it ("Rating later").
+// "later" closes it ("Rating later"). Rate takes 1 to Stars stars.
 class RatePromptPanel : public Component {
     DROPSTEP_OBJECT(RatePromptPanel)
 public:

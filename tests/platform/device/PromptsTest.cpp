@@ -1,6 +1,7 @@
 // The desktop's share sheet and rate prompt, without a window.
 #include <gtest/gtest.h>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/device/RatePrompt.h"
 #include "platform/device/ShareSheet.h"
@@ -33,6 +34,8 @@ TEST_F(PromptsTest, TheRatePromptOpensOnceAndAStarRatesAndClosesIt) {
     const auto panel = FindFirstInScenes<engine::RatePromptPanel>();
     const auto star = panel->Owner().FindChild("Card")->FindChild("Star 4")->Find<engine::Button>();
     ASSERT_TRUE(star);
+    EXPECT_THROW(panel->Rate(0), engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(panel->Rate(6), engine::ArgumentOutOfRangeError);
     star->Click();
     EXPECT_TRUE(Logged(LogLevel::Info, "Rated 4 of 5 stars"));
     StepFrames(1);
