@@ -57,6 +57,11 @@ bool DesktopNotifier::Notify(const std::string& appName, const std::string& titl
     return true;
 }
 
+void DesktopNotifier::WaitForAll() {
+    for (const pid_t child : running_) waitpid(child, nullptr, 0);
+    running_.clear();
+}
+
 void DesktopNotifier::Reap() {
     std::erase_if(running_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }

@@ -19,6 +19,8 @@ public:
     bool Reachable() const { return !program_.empty(); }
     // Returns whether the notification was handed over.
     bool Notify(const std::string& appName, const std::string& title, const std::string& message, bool silent);
+    // Waits until every program started so far has finished.
+    void WaitForAll();
 
 private:
     // Collects the programs that have finished, without waiting for the others.

@@ -21,7 +21,8 @@ protected:
         engine::serialize::WriteTextFile(root / "android/Manifest.xml", "<manifest/>\n");
         engine::AssetDatabase::Current().SetRoot(root);
     }
-    const std::filesystem::path root = std::filesystem::path(DROPSTEP_TEST_BINARY_DIR) / "text-documents";
+    const std::filesystem::path root = std::filesystem::path(DROPSTEP_TEST_BINARY_DIR) / "text-documents" /
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(TextDocumentTest, AnEditedDocumentIsWrittenBackOverItsFile) {
