@@ -8,8 +8,10 @@
 namespace Marlstone::Examples {
 
 DROPSTEP_REFLECT_CLASS(SetupNotifications, "Marlstone.Examples.SetupNotifications", engine::Component) {
+    // Setup is reachable by authored calls too, so a button can reschedule the set.
     type.Method<&SetupNotifications::Repeatable>("Repeatable")
-        .Method<&SetupNotifications::AfterCloseGame>("AfterCloseGame");
+        .Method<&SetupNotifications::AfterCloseGame>("AfterCloseGame")
+        .Method<&SetupNotifications::Setup>("Setup");
 }
 
 using Corvane::Utils::LocalNotifications;
