@@ -15,16 +15,22 @@ using Kinds = std::vector<JavaKind>;
 // What a vibration call without a duration lasts.
 constexpr std::int64_t kDefaultVibrationMs = 250;
 
+// A method with no result: Java's void.
+template <class Action> JavaFunction Void(Action action) {
+    return [action](Arguments a) {
+        action(a);
+        return JavaValue();
+    };
+}
+
 JavaObjectRef MakeVibrator() {
     auto vibrator = std::make_shared<JavaObject>("dropstep.device.Vibrator");
-    vibrator->Method("vibrate", {}, [](Arguments) { return Haptics::Vibrate(kDefaultVibrationMs), JavaValue(); })
-        .Method("vibrate", {JavaKind::Long},
-                [](Arguments a) { return Haptics::Vibrate(std::get<std::int64_t>(a[0])), JavaValue(); })
-        .Method("vibrate", {JavaKind::LongArray, JavaKind::Int},
-                [](Arguments a) {
-                    return Haptics::Vibrate(std::get<JavaLongArray>(a[0]), std::get<std::int32_t>(a[1])), JavaValue();
-                })
-        .Method("cancel", {}, [](Arguments) { return Haptics::Cancel(), JavaValue(); });
+    vibrator->Method("vibrate", {}, Void([](Arguments) { Haptics::Vibrate(kDefaultVibrationMs); }))
+        .Method("vibrate", {JavaKind::Long}, Void([](Arguments a) { Haptics::Vibrate(std::get<std::int64_t>(a[0])); }))
+        .Method("vibrate", {JavaKind::LongArray, JavaKind::Int}, Void([](Arguments a) {
+                    Haptics::Vibrate(std::get<JavaLongArray>(a[0]), std::get<std::int32_t>(a[1]));
+                }))
+        .Method("cancel", {}, Void([](Arguments) { Haptics::Cancel(); }));
     return vibrator;
 }
 
