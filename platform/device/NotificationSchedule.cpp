@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/serialize/TextFiles.h"
 
@@ -110,6 +111,7 @@ const ScheduledNotification* NotificationSchedule::Next() const {
 }
 
 void NotificationSchedule::Add(const NotificationRequest& request, DateTime utcNow) {
+    if (request.repeatInterval < TimeSpan()) throw ArgumentOutOfRangeError("a repeat interval must not be negative");
     std::int64_t id = 1;
     for (const auto& entry : entries_) id = std::max(id, entry.id + 1);
     ScheduledNotification entry{id, utcNow + request.delay, request};

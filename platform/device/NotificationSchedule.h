@@ -30,7 +30,8 @@ public:
     // The earliest fire time; none when empty.
     const ScheduledNotification* Next() const;
 
-    // Each change is written to the file at once (a failed write is logged).
+    // Each change is written to the file at once (a failed write is logged). Add throws
+    // ArgumentOutOfRangeError for a negative repeat interval or a fire time past the calendar.
     void Add(const NotificationRequest& request, DateTime utcNow);
     void Clear();
     // Takes what is due at `utcNow`: a one-shot leaves the schedule, a repeating one moves to

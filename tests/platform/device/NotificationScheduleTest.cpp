@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Objects.h"
 #include "platform/device/DesktopNotifications.h"
 #include "platform/device/Toast.h"
@@ -95,6 +96,16 @@ TEST_F(NotificationScheduleTest, ToastsStackAndGoAwayAfterTheirTime) {
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"first", "second"}));
     StepFrames(static_cast<int>(engine::Toast::ShowSeconds * 60) + 2);
     EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(NotificationScheduleTest, ARequestThatCannotBeScheduledIsRefusedAndTheScheduleKept) {
+    const auto plugin = Start();
+    plugin->SendWithAppIcon(Request("soon", TimeSpan::FromMinutes(30)));
+    EXPECT_THROW(plugin->SendWithAppIcon(Request("backwards", TimeSpan(), TimeSpan::FromHours(-1))),
+                 engine::ArgumentOutOfRangeError);
+    EXPECT_THROW(plugin->SendWithAppIcon(Request("never", TimeSpan::FromDays(5'000'000))),
+                 engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(Start()->Schedule().Entries().size(), 1u);
 }
 
 TEST_F(NotificationScheduleTest, CancelAllEmptiesTheScheduleFile) {
