@@ -7,6 +7,8 @@
 
 namespace engine {
 
+DROPSTEP_DEVICE_SLOT(AdvertisingId, DesktopAdvertisingId)
+
 bool DesktopAdvertisingId::Request(AdvertisingIdCallback callback) {
     MainThreadAnswers::Post(AnswerFrames, [callback = std::move(callback)] {
         callback(InstallationIds::Get(InstallationIds::AdvertisingKey), true, "");

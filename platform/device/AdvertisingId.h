@@ -44,4 +44,6 @@ private:
     std::vector<AdvertisingIdCallback> pending_;
 };
 
+DROPSTEP_DEVICE_SLOT_DECLARATION(AdvertisingId, DesktopAdvertisingId);
+
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 // The engine registry of one device service: the current implementation, a default one
-// until another is installed, and installing a double for tests.
+// until another is installed, and installing a double for tests. The slot lives in the
+// service's own library, so every library sees the same one:
 //
 //     class ShareSheet : public DeviceRegistry<ShareSheet, DesktopShareSheet> { ... };
+//     DROPSTEP_DEVICE_SLOT_DECLARATION(ShareSheet, DesktopShareSheet);  // after the classes
+//     DROPSTEP_DEVICE_SLOT(ShareSheet, DesktopShareSheet)                // in ShareSheet.cpp
+//
 //     const auto recorder = ShareSheet::Install<ShareRecorder>();
 #include <memory>
 
@@ -22,10 +26,16 @@ public:
     }
 
 private:
-    static std::shared_ptr<Service>& Slot() {
-        static std::shared_ptr<Service> slot = std::make_shared<Default>();
-        return slot;
-    }
+    static std::shared_ptr<Service>& Slot();
 };
 
 }  // namespace engine
+
+#define DROPSTEP_DEVICE_SLOT_DECLARATION(Service, Default) \
+    template <> std::shared_ptr<Service>& DeviceRegistry<Service, Default>::Slot()
+
+#define DROPSTEP_DEVICE_SLOT(Service, Default)                                       \
+    template <> std::shared_ptr<Service>& DeviceRegistry<Service, Default>::Slot() { \
+        static std::shared_ptr<Service> slot = std::make_shared<Default>();          \
+        return slot;                                                                 \
+    }

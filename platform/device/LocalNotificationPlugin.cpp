@@ -17,6 +17,8 @@ void InstallDelivery(Engine& engine) { engine.AddSystem(std::make_shared<Notific
 
 }  // namespace
 
+DROPSTEP_DEVICE_SLOT(LocalNotificationPlugin, NotificationRecorder)
+
 std::string_view NotificationIconName(NotificationIcon icon) {
     switch (icon) {
         case NotificationIcon::Bell:

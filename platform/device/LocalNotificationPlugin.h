@@ -61,4 +61,6 @@ private:
     std::vector<Call> calls_;
 };
 
+DROPSTEP_DEVICE_SLOT_DECLARATION(LocalNotificationPlugin, NotificationRecorder);
+
 }  // namespace engine

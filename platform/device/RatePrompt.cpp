@@ -22,6 +22,8 @@ constexpr int kPromptOrder = 900;
 
 }  // namespace
 
+DROPSTEP_DEVICE_SLOT(RatePrompt, DesktopRatePrompt)
+
 void DesktopRatePrompt::Show() {
     if (!FindFirstInScenes<RatePromptPanel>()) RatePromptPanel::Open();
 }

@@ -44,4 +44,6 @@ public:
     void Later();
 };
 
+DROPSTEP_DEVICE_SLOT_DECLARATION(RatePrompt, DesktopRatePrompt);
+
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+DROPSTEP_DEVICE_SLOT(ShareSheet, DesktopShareSheet)
+
 ShareRequest& ShareRequest::SetSubject(std::string subject) {
     content_.subject = std::move(subject);
     return *this;

@@ -54,4 +54,6 @@ private:
     std::vector<ShareContent> opened_;
 };
 
+DROPSTEP_DEVICE_SLOT_DECLARATION(ShareSheet, DesktopShareSheet);
+
 }  // namespace engine
