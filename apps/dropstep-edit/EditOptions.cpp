@@ -53,6 +53,11 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() > 2) throw std::invalid_argument("validate expects at most a level list");
         options.command = Command::Validate;
         if (positional.size() == 2) options.list = positional[1];
+    } else if (command == "create") {
+        if (positional.size() != 3) throw std::invalid_argument("create expects TYPE FILE");
+        options.command = Command::Create;
+        options.component = positional[1];
+        options.file = positional[2];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -62,11 +67,14 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
 const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--assets DIR]\n"
+           "       dropstep-edit create TYPE FILE [--assets DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back;\n"
            "            --seed seeds the shared random generator, --data-dir names the preference\n"
            "            store's folder, which is flushed afterwards\n"
            "  validate  checks every level of the list (default levels/Levels.asset.json): it loads,\n"
            "            its victory cube can be reached from the ball's start by hops, and each coin\n"
-           "            is reported as reachable or not; fails naming each level that cannot be won\n";
+           "            is reported as reachable or not; fails naming each level that cannot be won\n"
+           "  create    writes a new asset file (*.asset.json) of an asset type with its defaults,\n"
+           "            e.g. create Corvane.VibrationProcessor assets/device/Buzz.asset.json\n";
 }

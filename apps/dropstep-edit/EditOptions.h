@@ -3,15 +3,16 @@
 //
 //   dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]
 //   dropstep-edit validate [LIST] [--assets DIR]
+//   dropstep-edit create TYPE FILE [--assets DIR]
 #include <cstdint>
 #include <optional>
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Help };
+    enum class Command { Run, Validate, Create, Help };
     Command command = Command::Help;
-    std::string file;                               // run: the scene or template file to edit
-    std::string component;                          // run: the component type, by simple or full name
+    std::string file;                               // run: the file to edit; create: the asset file
+    std::string component;                          // run: the component type; create: the asset type
     std::string method;                             // run: its parameterless authoring command
     std::optional<std::string> object;              // run: the scene object carrying the component
     std::optional<std::uint32_t> seed;              // run: the shared random generator's seed
