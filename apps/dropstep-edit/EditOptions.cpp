@@ -46,6 +46,11 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() > 2) throw std::invalid_argument("validate expects at most a level list");
         options.command = Command::Validate;
         if (positional.size() == 2) options.list = positional[1];
+    } else if (command == "create") {
+        if (positional.size() != 3) throw std::invalid_argument("create expects TYPE FILE");
+        options.command = Command::Create;
+        options.component = positional[1];
+        options.file = positional[2];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -59,6 +64,7 @@ const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S]\n"
            "                        [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]\n"
+           "       dropstep-edit create TYPE FILE [--assets DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back,\n"
            "            or to COPY with --out; --seed seeds the shared random generator, --data-dir\n"
@@ -68,6 +74,8 @@ const char* EditOptions::Usage() {
            "            by hops, and every coin can be touched by some hop sequence; reports each level\n"
            "            and fails when any failed (--allow-unreachable-coins lets coins out of reach\n"
            "            pass, for levels being worked on)\n"
+           "  create    writes a new asset file (*.asset.json) of an asset type with its defaults,\n"
+           "            e.g. create Corvane.VibrationProcessor assets/device/Buzz.asset.json\n"
            "  FILE, COPY and LIST are paths from the current folder.\n"
            "  --assets DIR  the assets folder (default: $DROPSTEP_ASSETS, else the shipped one)\n";
 }

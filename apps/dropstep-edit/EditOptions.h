@@ -4,6 +4,7 @@
 //   dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S] [--data-dir DIR]
 //                     [--assets DIR]
 //   dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]
+//   dropstep-edit create TYPE FILE [--assets DIR]
 //
 // FILE, COPY and LIST are paths from the current folder.
 #include <cstdint>
@@ -11,10 +12,10 @@
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Help };
+    enum class Command { Run, Validate, Create, Help };
     Command command = Command::Help;
-    std::string file;                    // run: the scene or template file to edit
-    std::string component;               // run: the component type, by simple or full name
+    std::string file;                    // run: the file to edit; create: the asset file
+    std::string component;               // run: the component type; create: the asset type
     std::string method;                  // run: its parameterless authoring command
     std::optional<std::string> out;      // run: where the edited file goes (default: back to FILE)
     std::optional<std::string> object;   // run: the scene object carrying the component

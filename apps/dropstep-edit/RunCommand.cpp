@@ -8,8 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/ObjectTemplate.h"
 #include "platform/serialize/SceneFiles.h"
+#include "platform/serialize/TextDocument.h"
 #include "platform/serialize/TextFiles.h"
 
 namespace {
@@ -50,6 +52,15 @@ engine::Component* FindComponent(const engine::serialize::LoadedObjects& loaded,
                                 (options.object ? " on an object named '" + *options.object + "'" : std::string()));
 }
 
+// Text documents the command rewrote (a manifest) are written back over their files.
+void SaveEditedDocuments(std::ostream& out) {
+    auto& assets = engine::AssetDatabase::Current();
+    for (const auto& document : assets.EditedDocuments()) {
+        assets.WriteBack(*document);
+        out << "Wrote " << assets.Resolve(*assets.PathOf(*document)).string() << "\n";
+    }
+}
+
 }  // namespace
 
 int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std::ostream& out) {
@@ -65,5 +76,6 @@ int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std:
     SaveEdited(options.file, written, loaded);
     out << "Ran " << options.component << "." << options.method << " on '" << component->Owner().Name()
         << "' and wrote " << written << "\n";
+    SaveEditedDocuments(out);
     return 0;
 }

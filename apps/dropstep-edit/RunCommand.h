@@ -1,6 +1,8 @@
 #pragma once
 // `dropstep-edit run`: a component's authoring command on a scene or template file, which is
-// then written back, or to a copy (ids kept, so only what the command changed differs).
+// then written back, or to a copy (ids kept, so only what the command changed differs),
+// together with the text documents the command rewrote (the Android manifest of
+// SetupAndroidAdwick.Generate).
 #include <ostream>
 
 #include "apps/dropstep-edit/EditOptions.h"

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "apps/dropstep-edit/CreateCommand.h"
 #include "apps/dropstep-edit/EditOptions.h"
 #include "apps/dropstep-edit/RunCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
@@ -18,6 +19,7 @@ int Dispatch(const EditOptions& options) {
     engine::Engine engine(settings);
     if (options.assets) engine::AssetDatabase::Current().SetRoot(*options.assets);
     if (options.command == EditOptions::Command::Validate) return ValidateLevels(options, std::cout);
+    if (options.command == EditOptions::Command::Create) return CreateAsset(options, std::cout);
 
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);

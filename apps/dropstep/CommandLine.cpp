@@ -49,6 +49,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             options.frames = ParseNumberArgument<int>(arg, value(), 0);
         else if (arg == "--seed")
             options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
+        else if (arg == "--notifications")
+            options.listNotifications = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -61,7 +63,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 const char* CommandLine::Usage() {
     return "usage: dropstep [--headless] [--data-dir DIR | --fresh] [--log FILE] [--verbose]\n"
-           "                [--scene NAME | --scene-file PATH] [--frames N] [--seed S]\n"
+           "                [--scene NAME | --scene-file PATH] [--frames N] [--seed S] [--notifications]\n"
            "  --data-dir DIR     keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
            "  --fresh            start from an empty preference store and keep nothing of the run\n"
@@ -72,6 +74,7 @@ const char* CommandLine::Usage() {
            "  --scene-file PATH  open this scene file instead\n"
            "  --frames N         frames of 1/60 s to run headless (default: 180)\n"
            "  --seed S           the random seed\n"
+           "  --notifications    list the scheduled local notifications and when they show\n"
            "environment:\n"
            "  DROPSTEP_ASSETS    the assets folder (default: the assets folder of the source tree)\n"
            "  DROPSTEP_DATA_DIR  the preference store's folder when --data-dir is not given\n";

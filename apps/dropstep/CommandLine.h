@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> sceneFile;  // --scene-file: a scene file to open instead, by path
     int frames = 180;                      // --frames: how many frames a headless run lasts
     std::uint32_t seed = 5489u;            // --seed: the engine's random seed
+    bool listNotifications = false;        // --notifications: list what is scheduled, then quit
     bool help = false;
     std::vector<std::string> rest;  // options for other modes (autoplay)
 

@@ -7,8 +7,10 @@
 #include "apps/dropstep/CommandLine.h"
 #include "apps/dropstep/HeadlessRun.h"
 #include "apps/dropstep/RunLog.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/DesktopNotifications.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -51,8 +53,15 @@ int main(int argc, char** argv) {
     settings.seed = options.seed;
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
+    if (options.listNotifications) {
+        engine::ListNotifications(engine::NotificationSchedule(engine::Application::DataFolder() + "/" +
+                                                               engine::NotificationSchedule::FileName),
+                                  std::cout);
+        return 0;
+    }
     // A fresh run keeps the in-memory store the program starts with.
     if (!options.fresh) OpenPreferences(engine, options);
+    engine::DesktopNotifications::InstallForDataFolder();
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     int result = status;

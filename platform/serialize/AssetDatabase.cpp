@@ -11,6 +11,7 @@
 #include "platform/serialize/HierarchyReader.h"
 #include "platform/serialize/Json.h"
 #include "platform/serialize/ObjectTemplate.h"
+#include "platform/serialize/TextDocument.h"
 #include "platform/serialize/TextFiles.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ namespace {
 constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kAssetSuffix = ".asset.json";
 constexpr std::string_view kSceneSuffix = ".scene.json";
+
+bool IsDocument(std::string_view key) { return key.ends_with(".txt") || key.ends_with(".xml"); }
 
 // One key per file however the path is spelled ("a/./b" and "a/b").
 std::string KeyOf(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
@@ -126,7 +129,9 @@ std::shared_ptr<EngineObject> AssetDatabase::Read(const std::string& key) {
     const std::string source = Resolve(key).string();
     if (key.ends_with(kTemplateSuffix)) return ReadTemplate(key, source);
     if (key.ends_with(kAssetSuffix)) return ReadAssetObject(key, source);
-    serialize::ThrowFormatError(source, "", "a file named *.template.json or *.asset.json", "\"" + key + "\"");
+    if (IsDocument(key)) return ReadDocument(key, source);
+    serialize::ThrowFormatError(source, "", "a file named *.template.json, *.asset.json, *.txt or *.xml",
+                                "\"" + key + "\"");
 }
 
 // The asset is kept before its content is read, so files that name each other (a template
@@ -155,6 +160,27 @@ std::shared_ptr<EngineObject> AssetDatabase::ReadAssetObject(const std::string& 
         throw;
     }
     return asset;
+}
+
+std::shared_ptr<EngineObject> AssetDatabase::ReadDocument(const std::string& key, const std::string& source) {
+    auto document = std::make_shared<TextDocument>(serialize::ReadTextFile(source));
+    Keep(key, document);
+    return document;
+}
+
+std::vector<Ref<TextDocument>> AssetDatabase::EditedDocuments() const {
+    std::vector<Ref<TextDocument>> edited;
+    for (const auto& [key, asset] : byPath_)
+        if (auto* document = dynamic_cast<TextDocument*>(asset.get()); document && document->IsEdited())
+            edited.emplace_back(document);
+    return edited;
+}
+
+void AssetDatabase::WriteBack(TextDocument& document) {
+    const auto path = PathOf(document);
+    if (!path) throw InvalidOperationError("the text document is not one of the loaded asset files");
+    serialize::WriteTextFile(Resolve(*path), document.Text());
+    document.MarkSaved();
 }
 
 void AssetDatabase::Keep(const std::string& key, const std::shared_ptr<EngineObject>& asset) {

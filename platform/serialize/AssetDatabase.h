@@ -1,6 +1,7 @@
 #pragma once
-// The engine's asset files under the assets root: object templates (*.template.json) and
-// asset objects (*.asset.json, one reflected engine object each, e.g. a material). Each
+// The engine's asset files under the assets root: object templates (*.template.json), asset
+// objects (*.asset.json, one reflected engine object each, e.g. a material) and plain text
+// documents (*.txt, *.xml). Each
 // path is loaded once and kept; the database owns its assets and hands out Refs. Paths are
 // relative to the root ("resources/GG.template.json"); files name other files that way.
 //
@@ -22,6 +23,7 @@
 namespace engine {
 
 class ObjectTemplate;
+class TextDocument;
 
 // $DROPSTEP_ASSETS when set, else the assets folder of the source tree.
 std::filesystem::path DefaultAssetsRoot();
@@ -70,10 +72,18 @@ public:
     // The path an asset was loaded from; none for an object that is not one of them.
     std::optional<std::string> PathOf(const Object& asset) const;
 
+    // The loaded text documents whose text was changed since they were read or written.
+    std::vector<Ref<TextDocument>> EditedDocuments() const;
+    // Writes the document's text over the file it was loaded from. Throws
+    // InvalidOperationError for a document that is not one of the loaded files, or naming
+    // the file when it cannot be written.
+    void WriteBack(TextDocument& document);
+
 private:
     std::shared_ptr<EngineObject> Read(const std::string& key);
     std::shared_ptr<EngineObject> ReadTemplate(const std::string& key, const std::string& source);
     std::shared_ptr<EngineObject> ReadAssetObject(const std::string& key, const std::string& source);
+    std::shared_ptr<EngineObject> ReadDocument(const std::string& key, const std::string& source);
     void Keep(const std::string& key, const std::shared_ptr<EngineObject>& asset);
     void Forget(const std::string& key);
 

@@ -214,11 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "/fields/levels/0/LevelTemplate: expected a reference to Dropstep.ObjectTemplate: {\"$ref\": id}, "
                  "{\"$asset\": \"path\"} or null, found 3"}));
 
-TEST_F(FileTest, AssetPathsMustNameATemplateOrAnAssetFile) {
+TEST_F(FileTest, AssetPathsMustNameAKnownKindOfFile) {
     const auto file = WriteAsset("notes.json", "{}");
     EXPECT_EQ(
         FormatErrorOf([] { engine::AssetDatabase::Current().Load("notes.json"); }),
-        file.string() + ": (document): expected a file named *.template.json or *.asset.json, found \"notes.json\"");
+        file.string() +
+            ": (document): expected a file named *.template.json, *.asset.json, *.txt or *.xml, found \"notes.json\"");
     EXPECT_EQ(FormatErrorOf([] { engine::AssetDatabase::Current().Load("none.asset.json"); }),
               (root / "none.asset.json").string() +
                   ": (document): expected a readable file, found No such file or directory");

@@ -1,0 +1,19 @@
+#pragma once
+// Hands out the shared info provider: an AndroidInfoProvider made on first use and kept for
+// the process. A failure to make it (no Java info class) reaches the caller, and the next
+// use tries again.
+#include <memory>
+
+#include "services/analytics/IInfoProvider.h"
+
+namespace Vesper {
+
+class Social {
+public:
+    static IInfoProvider& infoProvider();
+
+private:
+    static std::unique_ptr<IInfoProvider> _infoProvider;
+};
+
+}  // namespace Vesper

@@ -1,0 +1,17 @@
+#pragma once
+// Shows the attribution identifier and the extinfo record on a label when it starts.
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+namespace Vesper {
+
+class VesperExample : public engine::Component {
+    DROPSTEP_OBJECT(VesperExample)
+public:
+    void OnFirstFrame() override;
+
+private:
+    engine::Ref<engine::Text> m_DebugLabel;
+};
+
+}  // namespace Vesper

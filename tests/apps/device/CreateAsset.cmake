@@ -1,0 +1,16 @@
+# Creates a VibrationProcessor asset: the file equals the shipped one, and a second create
+# over it is refused without touching it.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(created "${WORK}/Buzz.asset.json")
+execute_process(COMMAND "${PROGRAM}" create Corvane.VibrationProcessor "${created}" RESULT_VARIABLE status)
+file(READ "${ASSETS}/device/VibrationProcessor.asset.json" shipped)
+file(READ "${created}" written)
+if(NOT status EQUAL 0 OR NOT written STREQUAL shipped)
+  message(FATAL_ERROR "create wrote (${status}):\n${written}")
+endif()
+execute_process(COMMAND "${PROGRAM}" create Dropstep.Material "${created}" RESULT_VARIABLE status ERROR_VARIABLE err)
+file(READ "${created}" after)
+if(status EQUAL 0 OR NOT err MATCHES "exists already" OR NOT after STREQUAL shipped)
+  message(FATAL_ERROR "a create over an existing file was not refused (${status}): ${err}")
+endif()
