@@ -21,7 +21,10 @@ std::string Text(const JavaValue& v) {
     if (const auto* l = std::get_if<std::int64_t>(&v)) return std::to_string(*l) + "L";
     if (const auto* a = std::get_if<JavaLongArray>(&v)) {
         std::string text = "[";
-        for (std::size_t i = 0; i < a->size(); ++i) text += (i ? "," : "") + std::to_string((*a)[i]);
+        for (std::size_t i = 0; i < a->size(); ++i) {
+            if (i) text += ',';
+            text += std::to_string((*a)[i]);
+        }
         return text + "]";
     }
     return "object";
