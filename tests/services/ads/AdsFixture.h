@@ -51,6 +51,13 @@ protected:
         StepFrames(1);
     }
 
+    // How many shows the SDK was asked for.
+    int Shows() const {
+        int shows = 0;
+        for (const auto& request : sdk->Requests()) shows += request.starts_with("show ");
+        return shows;
+    }
+
     std::shared_ptr<engine::LumenDouble> sdk = engine::LumenDouble::Install();
     engine::Ref<LumenAdsManager> manager;
     Reports reports;
