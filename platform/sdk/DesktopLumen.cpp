@@ -21,6 +21,12 @@ constexpr Color kRewardedCard{0.45f, 0.27f, 0.66f, 1};
 constexpr Color kDim{0, 0, 0, 0.85f};
 constexpr Color kCloseButton{0.2f, 0.2f, 0.2f, 0.9f};
 
+// The engine's real time, or the last time the frame loop gave when no engine runs.
+double RealTimeOr(double last) {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Time().realTime : last;
+}
+
 void RemoveOverlay(const Ref<SceneObject>& overlay) {
     if (overlay && Engine::TryCurrent()) RemoveNow(overlay);
 }
@@ -37,6 +43,7 @@ DesktopLumen::~DesktopLumen() {
 }
 
 void DesktopLumen::BeginLoad(const std::string& adUnitId, AdUnit&) {
+    now_ = RealTimeOr(now_);
     loads_.push_back({adUnitId, now_ + network_.latency, Network::IsReachable()});
 }
 
@@ -70,6 +77,7 @@ void DesktopLumen::Present(const std::string& adUnitId, AdUnit& unit) {
         AdFailedToDisplay(adUnitId, network_.displayErrorCode);
         return;
     }
+    now_ = RealTimeOr(now_);
     showing_.emplace();
     showing_->adUnitId = adUnitId;
     showing_->format = unit.format;
