@@ -50,7 +50,8 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR  keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                  else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
            "  --log FILE      also append the log to FILE\n"
-           "  --scene NAME    the scene to open (default: GameplayScene)\n"
+           "  --scene NAME    the scene to open (default: LoadingScene, which hands over to GameplayScene;\n"
+           "                  TemplateLoadingScene opens the service kit's IntegrationDemoScene)\n"
            "  --frames N      frames of 1/60 s to run headless (default: 180)\n"
            "  --seed S        the random seed\n";
 }
