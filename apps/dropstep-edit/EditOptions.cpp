@@ -32,6 +32,8 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
             options.seed = ParseSeed(value());
         else if (arg == "--data-dir")
             options.dataDir = value();
+        else if (arg == "--since")
+            options.since = value();
         else if (arg == "--assets")
             options.assets = value();
         else if (arg == "--help" || arg == "-h")
@@ -53,6 +55,9 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() > 2) throw std::invalid_argument("validate expects at most a level list");
         options.command = Command::Validate;
         if (positional.size() == 2) options.list = positional[1];
+    } else if (command == "analytics") {
+        if (positional.size() != 1) throw std::invalid_argument("analytics takes no arguments besides its options");
+        options.command = Command::Analytics;
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -62,11 +67,14 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
 const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--assets DIR]\n"
+           "       dropstep-edit analytics [--since TIME] [--data-dir DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back;\n"
            "            --seed seeds the shared random generator, --data-dir names the preference\n"
            "            store's folder, which is flushed afterwards\n"
            "  validate  checks every level of the list (default levels/Levels.asset.json): it loads,\n"
            "            its victory cube can be reached from the ball's start by hops, and each coin\n"
-           "            is reported as reachable or not; fails naming each level that cannot be won\n";
+           "            is reported as reachable or not; fails naming each level that cannot be won\n"
+           "  analytics prints the events the analytics SDKs recorded in the data folder, oldest\n"
+           "            first; --since keeps those at or after an ISO UTC time such as 2026-12-24T10:30\n";
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/net/Reachability.h"
+#include "platform/sdk/AnalyticsFiles.h"
 #include "platform/sdk/DesktopLumen.h"
 #include "platform/sdk/DesktopPulse.h"
 #include "platform/sdk/DesktopTally.h"
@@ -71,8 +72,6 @@ const char* SdkOptions::Usage() {
            "                      failed_to_display (headless default: watched)\n";
 }
 
-std::filesystem::path AnalyticsFolder(const std::filesystem::path& dataFolder) { return dataFolder / "analytics"; }
-
 void InstallDesktopSdks(const SdkOptions& options, bool headless) {
     if (options.offline) engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
     auto lumen = std::make_shared<engine::DesktopLumen>(ReadNetwork(options));
@@ -82,8 +81,8 @@ void InstallDesktopSdks(const SdkOptions& options, bool headless) {
         lumen->SetOutcome(engine::AdOutcome::watched);
     engine::Lumen::SetInstance(lumen);
 
-    const auto folder = AnalyticsFolder(engine::Application::DataFolder());
+    const std::filesystem::path data = engine::Application::DataFolder();
     const std::string session = NewSessionId();
-    engine::Tally::SetInstance(std::make_shared<engine::DesktopTally>(folder / "tally.jsonl", session));
-    engine::Pulse::SetInstance(std::make_shared<engine::DesktopPulse>(folder / "pulse.jsonl", session));
+    engine::Tally::SetInstance(std::make_shared<engine::DesktopTally>(engine::AnalyticsFiles::Tally(data), session));
+    engine::Pulse::SetInstance(std::make_shared<engine::DesktopPulse>(engine::AnalyticsFiles::Pulse(data), session));
 }

@@ -8,7 +8,6 @@
 //   --ad-outcome NAME    how every shown ad ends: interactive, watched, clicked,
 //                        closed_early or failed_to_display (headless runs play ads out as
 //                        watched unless told otherwise)
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +23,6 @@ struct SdkOptions {
     static SdkOptions Extract(std::vector<std::string>& arguments);
     static const char* Usage();
 };
-
-// The folder the desktop analytics SDKs write to.
-std::filesystem::path AnalyticsFolder(const std::filesystem::path& dataFolder);
 
 // Throws engine::FormatError when the ad network's file is unreadable or malformed.
 void InstallDesktopSdks(const SdkOptions& options, bool headless);

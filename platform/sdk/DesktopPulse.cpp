@@ -1,6 +1,9 @@
 #include "platform/sdk/DesktopPulse.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
@@ -16,6 +19,17 @@ nlohmann::ordered_json Line(const char* kind, std::string_view name, const std::
     line["time"] = DateTime::UtcNow().ToIsoString();
     line["session"] = session;
     return line;
+}
+
+// A float is written with the digits that identify it ("1.52", not "1.5199999809265137").
+template <class T> nlohmann::ordered_json Json(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return std::strtod(std::string(digits, end).c_str(), nullptr);
+    } else {
+        return value;
+    }
 }
 
 std::string Encode(const nlohmann::ordered_json& line) {
