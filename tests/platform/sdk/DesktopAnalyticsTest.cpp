@@ -54,6 +54,20 @@ TEST_F(DesktopAnalyticsTest, TallyWritesASentBatchAtTheEndOfTheFrame) {
     EXPECT_EQ(ReadLines(tally->File()).size(), 2u);  // written once
 }
 
+TEST_F(DesktopAnalyticsTest, TallyTextIsEscapedAndInvalidUtf8Replaced) {
+    auto tally = StartTally(folder / "tally.jsonl");
+    const std::string awkward = "say \"hi\"\\\n\t\x01 caf\xc3\xa9 \xff\xc3 \xed\xa0\x80 \xf0\x9f\x8e\xb2";
+    tally->ReportEvent(awkward, {{awkward, awkward}});
+    ASSERT_TRUE(tally->WriteBuffered());
+    const auto lines = ReadLines(tally->File());
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string expected =
+        "say \"hi\"\\\n\t\x01 caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd "
+        "\xf0\x9f\x8e\xb2";
+    EXPECT_EQ(lines[0]["name"], expected);
+    EXPECT_EQ(lines[0]["parameters"][expected], expected);
+}
+
 TEST_F(DesktopAnalyticsTest, PauseAndQuitWriteWhatIsBuffered) {
     auto tally = StartTally(folder / "tally.jsonl");
     tally->ReportEvent("a", {});
