@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/DesktopTally.h"
 #include "services/analytics/TallyEventManager.h"
@@ -24,22 +25,9 @@ namespace {
 constexpr int kBatch = 1000;
 constexpr int kSendBatch = 100;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        // Beside the program rather than in a memory-backed /tmp, so fdatasync reaches a disk.
-        std::string pattern = (std::filesystem::current_path() / "dropstep-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File(const char* name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// Durable writes go to a folder beside the program rather than a memory-backed /tmp, so
+// fdatasync reaches a disk.
+std::filesystem::path DiskFolder() { return std::filesystem::current_path(); }
 
 void AnalyticsReportSubject(benchmark::State& state) {
     const BenchFolder folder;
@@ -85,7 +73,7 @@ void FillBatch(engine::DesktopTally& tally) {
 }
 
 void AnalyticsSendSubject(benchmark::State& state) {
-    const BenchFolder folder;
+    const BenchFolder folder(DiskFolder());
     engine::DesktopTally tally(folder.File("tally.jsonl"), "bench-session");
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,7 +93,7 @@ std::string BatchBytes(const BenchFolder& folder) {
 }
 
 void AnalyticsSendBaseline(benchmark::State& state) {
-    const BenchFolder folder;
+    const BenchFolder folder(DiskFolder());
     const std::string bytes = BatchBytes(folder);
     const int fd = ::open(folder.File("raw.jsonl").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     for (auto _ : state) {

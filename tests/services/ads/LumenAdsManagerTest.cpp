@@ -16,6 +16,14 @@ using Calls = std::vector<std::pair<bool, bool>>;
 
 class LumenAdsManagerTest : public ads_testing::AdsTest {};
 
+// How a show plays out on the SDK, what it reports, and the log line it leaves.
+struct Ending {
+    const char* what;
+    void (*play)(engine::LumenDouble&);
+    Calls expected;
+    const char* logLine;
+};
+
 TEST_F(LumenAdsManagerTest, StartUpInitialisesTheSdkAndAsksForEveryAd) {
     StartAds();
     EXPECT_EQ(sdk->SdkKey(), "sdk-key");
@@ -124,13 +132,7 @@ TEST_F(LumenAdsManagerTest, InterstitialWithNothingLoadedAnswersAtOnceUnmuted) {
 }
 
 TEST_F(LumenAdsManagerTest, InterstitialEndingsReportOnceAndRestoreTheVolume) {
-    struct Case {
-        const char* what;
-        void (*play)(engine::LumenDouble&);
-        Calls expected;
-        const char* logLine;
-    };
-    const Case cases[] = {
+    const Ending cases[] = {
         {"watched",
          [](engine::LumenDouble& s) { s.Display(kInter), s.Close(kInter); },
          {{true, false}},
@@ -166,16 +168,46 @@ TEST_F(LumenAdsManagerTest, InterstitialEndingsReportOnceAndRestoreTheVolume) {
 
 // A load failure that arrives while a show's callback is stored reports it, as the SDK's
 // load-failed event would (the event is raised directly: the double has no such timing).
-TEST_F(LumenAdsManagerTest, ALoadFailureReportsAStoredInterstitialCallback) {
+// Only the interstitial's restores the volume.
+TEST_F(LumenAdsManagerTest, ALoadFailureReportsAStoredCallback) {
+    const struct {
+        AdFormat format;
+        const std::string& unit;
+        void (*fail)(engine::Lumen&);
+        Calls expected;
+        float volume;
+        const char* logLine;
+    } cases[] = {
+        {AdFormat::Interstitial,
+         kInter,
+         [](engine::Lumen& s) { s.OnInterstitialLoadFailed.Raise(kInter, 5); },
+         {{false, true}},
+         1,
+         "OnInterstitialFailedEvent. CODE: 5"},
+        {AdFormat::Rewarded,
+         kReward,
+         [](engine::Lumen& s) { s.OnRewardedAdLoadFailed.Raise(kReward, 2); },
+         {{false, false}},
+         0,
+         "OnRewardedAdFailedEvent. Error: 2"},
+    };
     StartAds();
-    Ready(kInter, AdFormat::Interstitial);
-    manager->ShowInterstitial(reports.Callback());
-    sdk->Click(kInter);
-    StepFrames(1);
-    sdk->OnInterstitialLoadFailed.Raise(kInter, 5);
-    EXPECT_EQ(reports.calls, (Calls{{false, true}}));
-    EXPECT_EQ(Audio::MasterVolume(), 1);
-    EXPECT_TRUE(Logged(LogLevel::Info, "OnInterstitialFailedEvent. CODE: 5"));
+    for (const auto& c : cases) {
+        reports.calls.clear();
+        Ready(c.unit, c.format);
+        if (c.format == AdFormat::Interstitial)
+            manager->ShowInterstitial(reports.Callback());
+        else
+            manager->ShowVideoForReward(reports.Callback());
+        sdk->Click(c.unit);
+        StepFrames(1);
+        c.fail(*sdk);
+        EXPECT_EQ(reports.calls, c.expected) << c.logLine;
+        EXPECT_EQ(Audio::MasterVolume(), c.volume) << c.logLine;
+        EXPECT_TRUE(Logged(LogLevel::Info, c.logLine));
+        sdk->Close(c.unit);
+        StepFrames(1);
+    }
 }
 
 TEST_F(LumenAdsManagerTest, RewardedOfflineWarnsCancelsAndReportsFailure) {
@@ -193,13 +225,7 @@ TEST_F(LumenAdsManagerTest, RewardedOfflineWarnsCancelsAndReportsFailure) {
 }
 
 TEST_F(LumenAdsManagerTest, RewardedEndingsReportExactlyOnce) {
-    struct Case {
-        const char* what;
-        void (*play)(engine::LumenDouble&);
-        Calls expected;
-        const char* logLine;
-    };
-    const Case cases[] = {
+    const Ending cases[] = {
         {"watched to the end",
          [](engine::LumenDouble& s) {
              s.Display(kReward), s.Reward(kReward, {"coins", 5}), s.Close(kReward);
@@ -241,18 +267,6 @@ TEST_F(LumenAdsManagerTest, RewardedEndingsReportExactlyOnce) {
         StepFrames(1);
         EXPECT_EQ(reports.calls, c.expected) << c.what;
     }
-}
-
-TEST_F(LumenAdsManagerTest, RewardedLoadFailureReportsAStoredCallbackWithoutTouchingTheVolume) {
-    StartAds();
-    Ready(kReward, AdFormat::Rewarded);
-    manager->ShowVideoForReward(reports.Callback());
-    sdk->Click(kReward);
-    StepFrames(1);
-    sdk->OnRewardedAdLoadFailed.Raise(kReward, 2);
-    EXPECT_EQ(reports.calls, (Calls{{false, false}}));
-    EXPECT_EQ(Audio::MasterVolume(), 0);
-    EXPECT_TRUE(Logged(LogLevel::Info, "OnRewardedAdFailedEvent. Error: 2"));
 }
 
 TEST_F(LumenAdsManagerTest, ARemovedManagerNoLongerHearsTheSdk) {
