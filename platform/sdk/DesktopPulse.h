@@ -7,8 +7,8 @@
 //
 // Lines are written durably at the end of the frame they were logged in, and at pause and
 // quit. Before Initialize (with a non-empty key) the SDK sends nothing: calls are kept in
-// order and written once it is initialised; whatever is still unsent when the application
-// quits uninitialised is dropped with one warning naming how many calls were lost.
+// order and written once it is initialised. Pausing or quitting while still uninitialised
+// logs a warning naming how many calls wait; at quit they are lost with the instance.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "platform/sdk/DesktopLumen.h"
 #include "platform/sdk/DesktopPulse.h"
 #include "platform/sdk/DesktopTally.h"
+#include "platform/sdk/PulseRecorder.h"
 #include "platform/time/TimeServices.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
@@ -120,6 +121,25 @@ TEST_F(IntegrationSceneTest, ButtonsShowAdsAndTheAnalyticsFilesRecordThem) {
     const auto pulse = ReadLines(engine::AnalyticsFiles::Pulse(data));
     ASSERT_EQ(pulse.size(), 1u);
     EXPECT_EQ(pulse[0]["name"], "ad_interstitial");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntegrationSceneTest, TheGamesLoadingSceneHandsOverToTheGameplayWithItsServices) {
+    auto pulse = engine::PulseRecorder::Install();
+    engine->Scenes().Open("LoadingScene");
+    Seconds(2);
+    EXPECT_EQ(engine::ActiveSceneName(), "GameplayScene");
+    EXPECT_FALSE(engine::FindNamedInScenes("LoadingScreen"));
+    ASSERT_EQ(pulse->EventNames(), (std::vector<std::string>{"Start App"}));
+    EXPECT_TRUE(pulse->Events()[0].initialized);  // SetupPulse ran at the loading scene's first frame
+    LumenAdsManager* ads = LumenAdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(engine::IsKeptAlive(ads->Owner()));
+    EXPECT_TRUE(lumen->IsInitialized());
+    EXPECT_TRUE(ads->IsInterstitialAvailable());
 }
 
 }  // namespace
