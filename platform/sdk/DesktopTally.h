@@ -4,13 +4,13 @@
 //
 //     {"name":"level_finish","parameters":{"level":7,"result":"lose"},"time":"2026-12-24T10:00:00.0000000Z","session":"…"}
 //
-// A send asked for during a frame is written at the frame's end, so the reporting call stays
+// Each report is encoded into the buffer as it comes, so a send only writes bytes. A send
+// asked for during a frame is written at the frame's end, so the reporting call stays
 // cheap; pause and quit write everything buffered at once. A batch that cannot be written
 // stays buffered (logged) and goes with the next send.
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/Tally.h"
@@ -28,21 +28,28 @@ public:
 
     // Writes the buffer now; false (logged) when it could not.
     bool WriteBuffered();
-    std::size_t Buffered() const { return buffer_.size(); }
+    std::size_t Buffered() const { return buffered_; }
     const std::filesystem::path& File() const { return file_.Path(); }
     const std::string& SessionId() const { return sessionId_; }
 
 private:
-    struct Entry {
-        std::string name;
-        TallyParameters parameters;
-        std::int64_t utcTicks;
+    // Writes UTC times in the ISO form ("2026-12-24T10:30:00.0000000Z"), formatting the date
+    // and the second once for the events that share them.
+    class IsoTimes {
+    public:
+        void Append(std::string& out, std::int64_t utcTicks);
+
+    private:
+        std::int64_t second_ = -1;
+        std::string prefix_;
     };
-    std::string EncodeBuffer() const;
 
     JsonLinesFile file_;
     std::string sessionId_;
-    std::vector<Entry> buffer_;
+    std::string session_;  // the session id as JSON text
+    IsoTimes times_;
+    std::string buffer_;  // the encoded lines of the reports not yet written
+    std::size_t buffered_ = 0;
     bool sendRequested_ = false;
 };
 
