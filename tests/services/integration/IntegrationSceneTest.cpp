@@ -73,7 +73,9 @@ protected:
         return engine::FindNamedInScenes(name)->Find<engine::Text>()->GetColor();
     }
 
-    const std::filesystem::path data = std::filesystem::path(DROPSTEP_TEST_BINARY_DIR) / "integration-data";
+    // One folder per test: CTest runs the tests of this program side by side.
+    const std::filesystem::path data = std::filesystem::path(DROPSTEP_TEST_BINARY_DIR) / "integration-data" /
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
     engine::ScopedPrefs prefs;
     std::shared_ptr<engine::ManualWallClock> wallClock =
         std::make_shared<engine::ManualWallClock>(engine::DateTime(2026, 12, 24, 9, 0, 0, engine::DateTimeKind::Utc));
