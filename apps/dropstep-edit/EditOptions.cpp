@@ -21,6 +21,8 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
             options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--data-dir")
             options.dataDir = value();
+        else if (arg == "--since")
+            options.since = value();
         else if (arg == "--assets")
             options.assets = value();
         else if (arg == "--out")
@@ -34,7 +36,7 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         else
             positional.emplace_back(arg);
     }
-    if (positional.empty()) throw std::invalid_argument("no command given (run or validate)");
+    if (positional.empty()) throw std::invalid_argument("no command given (run, validate, create or analytics)");
     const std::string& command = positional.front();
     if (command == "run") {
         if (positional.size() != 4) throw std::invalid_argument("run expects FILE COMPONENT METHOD");
@@ -51,6 +53,9 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         options.command = Command::Create;
         options.component = positional[1];
         options.file = positional[2];
+    } else if (command == "analytics") {
+        if (positional.size() != 1) throw std::invalid_argument("analytics takes no arguments besides its options");
+        options.command = Command::Analytics;
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -65,6 +70,7 @@ const char* EditOptions::Usage() {
            "                        [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]\n"
            "       dropstep-edit create TYPE FILE [--assets DIR]\n"
+           "       dropstep-edit analytics [--since TIME] [--data-dir DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back,\n"
            "            or to COPY with --out; --seed seeds the shared random generator, --data-dir\n"
@@ -76,6 +82,8 @@ const char* EditOptions::Usage() {
            "            pass, for levels being worked on)\n"
            "  create    writes a new asset file (*.asset.json) of an asset type with its defaults,\n"
            "            e.g. create Corvane.VibrationProcessor assets/device/Buzz.asset.json\n"
+           "  analytics prints the events the analytics SDKs recorded in the data folder, oldest\n"
+           "            first; --since keeps those at or after an ISO UTC time such as 2026-12-24T10:30\n"
            "  FILE, COPY and LIST are paths from the current folder.\n"
            "  --assets DIR  the assets folder (default: $DROPSTEP_ASSETS, else the shipped one)\n";
 }

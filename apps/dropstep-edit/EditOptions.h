@@ -5,6 +5,7 @@
 //                     [--assets DIR]
 //   dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]
 //   dropstep-edit create TYPE FILE [--assets DIR]
+//   dropstep-edit analytics [--since TIME] [--data-dir DIR]
 //
 // FILE, COPY and LIST are paths from the current folder.
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Create, Help };
+    enum class Command { Run, Validate, Create, Analytics, Help };
     Command command = Command::Help;
     std::string file;                    // run: the file to edit; create: the asset file
     std::string component;               // run: the component type; create: the asset type
@@ -20,7 +21,8 @@ struct EditOptions {
     std::optional<std::string> out;      // run: where the edited file goes (default: back to FILE)
     std::optional<std::string> object;   // run: the scene object carrying the component
     std::optional<std::uint32_t> seed;   // run: the shared random generator's seed
-    std::optional<std::string> dataDir;  // run: where the preference store lives
+    std::optional<std::string> dataDir;  // run, analytics: the data folder
+    std::optional<std::string> since;    // analytics: the earliest time shown
     std::optional<std::string> assets;   // the assets folder (default: the shipped one)
     std::optional<std::string> list;     // validate: the level list (default: the assets' one)
     bool allowUnreachableCoins = false;  // validate: a coin out of reach does not fail its level

@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "apps/dropstep-edit/CreateCommand.h"
+#include "apps/dropstep-edit/AnalyticsCommand.h"
 #include "apps/dropstep-edit/EditOptions.h"
 #include "apps/dropstep-edit/RunCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/serialize/AssetDatabase.h"
@@ -20,6 +22,10 @@ int Dispatch(const EditOptions& options) {
     if (options.assets) engine::AssetDatabase::Current().SetRoot(*options.assets);
     if (options.command == EditOptions::Command::Validate) return ValidateLevels(options, std::cout);
     if (options.command == EditOptions::Command::Create) return CreateAsset(options, std::cout);
+    if (options.command == EditOptions::Command::Analytics) {
+        const std::filesystem::path data = options.dataDir ? *options.dataDir : engine::DefaultDataPath();
+        return PrintAnalytics(data, options.since, std::cout, std::cerr);
+    }
 
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);

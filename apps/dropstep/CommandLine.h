@@ -11,7 +11,7 @@ struct CommandLine {
     bool fresh = false;                    // --fresh: an empty store that is not kept
     std::optional<std::string> logFile;    // --log: also append the log to this file
     bool verbose = false;                  // --verbose: the whole log on the console in every mode
-    std::string scene = "GameplayScene";   // --scene: the scene to open, by name
+    std::string scene = "LoadingScene";    // --scene: the scene to open, by name
     std::optional<std::string> sceneFile;  // --scene-file: a scene file to open instead, by path
     int frames = 180;                      // --frames: how many frames a headless run lasts
     std::uint32_t seed = 5489u;            // --seed: the engine's random seed

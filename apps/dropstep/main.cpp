@@ -5,6 +5,7 @@
 
 #include "apps/dropstep/Autoplay.h"
 #include "apps/dropstep/CommandLine.h"
+#include "apps/dropstep/DesktopSdks.h"
 #include "apps/dropstep/HeadlessRun.h"
 #include "apps/dropstep/RunLog.h"
 #include "platform/core/Application.h"
@@ -29,15 +30,17 @@ void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
 int main(int argc, char** argv) {
     CommandLine options;
     std::optional<AutoplayOptions> autoplay;
+    SdkOptions sdks;
     try {
         options = CommandLine::Parse(argc, argv);
+        sdks = SdkOptions::Extract(options.rest);
         autoplay = AutoplayOptions::FromArguments(options.rest);
     } catch (const std::invalid_argument& e) {
         std::cerr << "dropstep: " << e.what() << "\n" << CommandLine::Hint() << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << CommandLine::Usage() << AutoplayOptions::Usage();
+        std::cout << CommandLine::Usage() << SdkOptions::Usage() << AutoplayOptions::Usage();
         return 0;
     }
 
@@ -62,6 +65,12 @@ int main(int argc, char** argv) {
     // A fresh run keeps the in-memory store the program starts with.
     if (!options.fresh) OpenPreferences(engine, options);
     engine::DesktopNotifications::InstallForDataFolder();
+    try {
+        InstallDesktopSdks(sdks, options.headless);
+    } catch (const std::exception& e) {
+        std::cerr << "dropstep: " << e.what() << "\n";
+        return 2;
+    }
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     int result = status;

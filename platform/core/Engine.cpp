@@ -175,6 +175,7 @@ void Engine::SetPaused(bool paused) {
     paused_ = paused;
     for (Component* c : LiveComponents())
         if (c->Created() && c->IsEnabledInTree()) Guarded([c, paused] { c->OnPause(paused); });
+    Guarded([this, paused] { PauseChanged.Raise(paused); });
 }
 
 void Engine::Quit() {

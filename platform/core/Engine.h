@@ -61,8 +61,10 @@ public:
     bool HasQuit() const { return quit_; }
     Event<> Quitting;
 
-    // Pause and resume of the application, delivered to the components.
+    // Pause and resume of the application, delivered to the components, then to the
+    // PauseChanged listeners (services make their data durable before a pause).
     void SetPaused(bool paused);
+    Event<bool> PauseChanged;
     bool Paused() const { return paused_; }
 
     TimeState& Time() { return time_; }

@@ -116,6 +116,19 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
+    // A callable that calls the listeners subscribed now, in order, whatever is added or
+    // removed later; none when nobody listens. Handing an event's list on as one callback
+    // works this way.
+    Callback Snapshot() const {
+        if (!HasListeners()) return nullptr;
+        ReadGuard guard(*this);
+        const List* list = guard.Snapshot();
+        if (!list) return nullptr;
+        return [handlers = list->handlers](Args... args) {
+            for (const auto& handler : handlers) handler.call(args...);
+        };
+    }
+
 private:
     using Handlers = std::vector<Handler>;
     // An immutable snapshot; `retiredNext` links it into the retired chain once replaced.

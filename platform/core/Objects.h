@@ -1,6 +1,7 @@
 #pragma once
 // Free functions over the engine's objects: removal, keep-alive, and finding components
 // in the loaded scenes.
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -49,6 +50,16 @@ template <class T> std::vector<Ref<T>> FindAllInScenes() {
     detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
         for (auto& c : o.FindAll<T>()) found.push_back(c);
         return true;
+    });
+    return found;
+}
+
+// The first active scene object with this name in the loaded scenes, in hierarchy order, or none.
+inline Ref<SceneObject> FindNamedInScenes(std::string_view name) {
+    Ref<SceneObject> found;
+    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+        if (o.Name() == name) found = Ref<SceneObject>(const_cast<SceneObject*>(&o));
+        return !found;
     });
     return found;
 }

@@ -73,7 +73,14 @@ void Scenes::CompletePendingLoads() {
         return true;
     });
     for (auto& p : due) {
-        Engine::Guarded([&] { Open(p.name); });
+        Engine::Guarded([&] {
+            try {
+                Open(p.name);
+            } catch (const std::exception& e) {
+                p.operation->Fail(e.what());
+                throw;
+            }
+        });
         p.operation->Complete();
     }
 }

@@ -14,8 +14,20 @@ namespace engine {
 
 class Engine;
 
-// A scene opening in the background; done once the scene is the active one.
-class SceneLoad final : public PendingOperation {};
+// A scene opening in the background; done once the scene is the active one, or once it
+// failed to open (unknown name, malformed file), the old scene staying active.
+class SceneLoad final : public PendingOperation {
+public:
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+    void Fail(std::string error) {
+        error_ = std::move(error);
+        Complete();
+    }
+
+private:
+    std::string error_;
+};
 
 class Scenes {
 public:

@@ -31,6 +31,10 @@ public:
     virtual void SetLogEnabled(bool enabled) = 0;
     virtual void LogEvent(std::string_view name, const PulseProperties& properties) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
+
+    // Frame loop side: the end of each frame, and the application pausing or quitting.
+    virtual void FrameEnded() {}
+    virtual void Suspending() {}
 };
 
 }  // namespace engine

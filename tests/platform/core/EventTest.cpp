@@ -54,6 +54,20 @@ TEST(EventTest, AListenerMayUnsubscribeWhileTheEventIsRaised) {
     EXPECT_EQ(event.ListenerCount(), 1u);
 }
 
+TEST(EventTest, ASnapshotCallsTheListenersOfItsMoment) {
+    engine::Event<int> event;
+    EXPECT_EQ(event.Snapshot(), nullptr);
+    Listener early, late;
+    event.Add(&early, &Listener::OnValue);
+    const auto snapshot = event.Snapshot();
+    event.Remove(&early, &Listener::OnValue);
+    event.Add(&late, &Listener::OnValue);
+    snapshot(7);
+    EXPECT_EQ(early.calls, 1);
+    EXPECT_EQ(early.last, 7);
+    EXPECT_EQ(late.calls, 0);
+}
+
 TEST(EventTest, ConcurrentSubscriptionsAreNotLost) {
     engine::Event<int> event;
     constexpr int kThreads = 8, kEach = 200;

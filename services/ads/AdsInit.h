@@ -1,0 +1,14 @@
+#pragma once
+// Starts the ads at the scene's first frame: hands the SDK its key, initialises the ads
+// manager registered at creation, and asks for the banner.
+#include <string>
+
+#include "platform/core/Component.h"
+
+class AdsInit : public engine::Component {
+    DROPSTEP_OBJECT(AdsInit)
+public:
+    std::string ADS_KEY;  // the SDK key (author's setting)
+
+    void OnFirstFrame() override;
+};

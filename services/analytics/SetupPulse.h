@@ -1,0 +1,18 @@
+#pragma once
+// Starts the second analytics SDK at the scene's first frame with the author's API key,
+// its own console logging switched off. An empty key is an authoring error.
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace Marlstone::Examples {
+
+class SetupPulse : public engine::Component {
+    DROPSTEP_OBJECT(SetupPulse)
+public:
+    std::string PULSE_ANDROID_KEY;
+
+    void OnFirstFrame() override;
+};
+
+}  // namespace Marlstone::Examples
