@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace net_testing {
@@ -93,6 +94,12 @@ std::vector<ReceivedRequest> LoopbackServer::Received() const {
 std::size_t LoopbackServer::Count() const {
     std::lock_guard lock(mutex_);
     return received_.size();
+}
+
+std::size_t LoopbackServer::Count(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(received_.begin(), received_.end(), [&](const auto& r) { return r.path == path; }));
 }
 
 int ClosedPort() {

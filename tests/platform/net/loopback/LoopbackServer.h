@@ -49,6 +49,8 @@ public:
 
     std::vector<ReceivedRequest> Received() const;
     std::size_t Count() const;
+    // Requests that came for `path` (without query).
+    std::size_t Count(const std::string& path) const;
 
 private:
     void Record(const httplib::Request& request);
