@@ -15,6 +15,14 @@ std::uint32_t ParseSeed(std::string_view text) {
     return value;
 }
 
+int ParsePort(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535)
+        throw std::invalid_argument("--port expects a port number from 0 to 65535, got '" + std::string(text) + "'");
+    return value;
+}
+
 }  // namespace
 
 EditOptions EditOptions::Parse(int argc, char** argv) {
@@ -34,6 +42,8 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
             options.dataDir = value();
         else if (arg == "--assets")
             options.assets = value();
+        else if (arg == "--port")
+            options.port = ParsePort(value());
         else if (arg == "--help" || arg == "-h")
             return options;
         else if (arg.starts_with("--"))
@@ -53,6 +63,10 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() > 2) throw std::invalid_argument("validate expects at most a level list");
         options.command = Command::Validate;
         if (positional.size() == 2) options.list = positional[1];
+    } else if (command == "serve") {
+        if (positional.size() != 2) throw std::invalid_argument("serve expects DIR");
+        options.command = Command::Serve;
+        options.folder = positional[1];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -62,11 +76,14 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
 const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--assets DIR]\n"
+           "       dropstep-edit serve DIR [--port P]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back;\n"
            "            --seed seeds the shared random generator, --data-dir names the preference\n"
            "            store's folder, which is flushed afterwards\n"
            "  validate  checks every level of the list (default levels/Levels.asset.json): it loads,\n"
            "            its victory cube can be reached from the ball's start by hops, and each coin\n"
-           "            is reported as reachable or not; fails naming each level that cannot be won\n";
+           "            is reported as reachable or not; fails naming each level that cannot be won\n"
+           "  serve     serves the files under DIR over HTTP on 127.0.0.1:P (default 8080; 0 picks a\n"
+           "            free port), e.g. assets/config for dropstep --config-host; Ctrl+C stops\n";
 }

@@ -5,6 +5,7 @@
 
 #include "apps/dropstep-edit/EditOptions.h"
 #include "apps/dropstep-edit/RunCommand.h"
+#include "apps/dropstep-edit/ServeCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -13,6 +14,7 @@
 namespace {
 
 int Dispatch(const EditOptions& options) {
+    if (options.command == EditOptions::Command::Serve) return ServeFolder(options, std::cout);
     engine::Engine::Options settings;
     if (options.seed) settings.seed = *options.seed;
     engine::Engine engine(settings);

@@ -36,6 +36,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             options.frames = ParseNumber<int>(arg, value());
         else if (arg == "--seed")
             options.seed = ParseNumber<std::uint32_t>(arg, value());
+        else if (arg == "--config-host")
+            options.configHost = std::string(value());
+        else if (arg == "--offline")
+            options.offline = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -47,10 +51,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 const char* CommandLine::Usage() {
     return "usage: dropstep [--headless] [--data-dir DIR] [--log FILE] [--scene NAME] [--frames N] [--seed S]\n"
+           "                [--config-host URL] [--offline]\n"
            "  --data-dir DIR  keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                  else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
            "  --log FILE      also append the log to FILE\n"
            "  --scene NAME    the scene to open (default: GameplayScene)\n"
            "  --frames N      frames of 1/60 s to run headless (default: 180)\n"
-           "  --seed S        the random seed\n";
+           "  --seed S        the random seed\n"
+           "  --config-host URL  fetch the remote configuration from URL (a static host, e.g.\n"
+           "                  dropstep-edit serve assets/config) instead of the scene's host\n"
+           "  --offline       the network reads as not reachable\n";
 }

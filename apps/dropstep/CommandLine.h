@@ -7,11 +7,13 @@
 
 struct CommandLine {
     bool headless = true;
-    std::optional<std::string> dataDir;   // --data-dir: where the preference store lives
-    std::optional<std::string> logFile;   // --log: also append the log to this file
-    std::string scene = "GameplayScene";  // --scene: the scene to open
-    int frames = 180;                     // --frames: how many frames a headless run lasts
-    std::uint32_t seed = 5489u;           // --seed: the engine's random seed
+    std::optional<std::string> dataDir;     // --data-dir: where the preference store lives
+    std::optional<std::string> logFile;     // --log: also append the log to this file
+    std::string scene = "GameplayScene";    // --scene: the scene to open
+    int frames = 180;                       // --frames: how many frames a headless run lasts
+    std::uint32_t seed = 5489u;             // --seed: the engine's random seed
+    std::optional<std::string> configHost;  // --config-host: the remote configuration's base URL
+    bool offline = false;                   // --offline: the network reads as not reachable
     bool help = false;
     std::vector<std::string> rest;  // options for other modes (autoplay)
 

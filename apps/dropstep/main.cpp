@@ -8,7 +8,10 @@
 #include "apps/dropstep/HeadlessRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
+#include "services/config/ConfigLoader.h"
 
 namespace {
 
@@ -16,6 +19,13 @@ void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);
     engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
+}
+
+void SetUpNetwork(engine::Engine& engine, const CommandLine& options) {
+    if (options.configHost) Corvane::ConfigLoader::SetHostOverride(*options.configHost);
+    if (options.offline) engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
+    // Each frame stands for 1/60 s: the network gets that long to answer, as it would in play.
+    engine::HttpClient::Of(engine).SetFrameWait(1.0 / 60.0);
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
     OpenPreferences(engine, options);
+    SetUpNetwork(engine, options);
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     return status;
