@@ -6,6 +6,7 @@
 #include <cctype>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -88,6 +89,7 @@ void Configure(Flight& flight) {
 
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
+    std::vector<std::shared_ptr<HttpTransfer>> starting;  // sent since the last pump
     std::vector<std::unique_ptr<Flight>> flights;
 
     Impl() {
@@ -96,6 +98,7 @@ struct HttpClient::Impl {
         if (!multi) throw InvalidOperationError("the HTTP client could not start");
     }
     ~Impl() {
+        for (const auto& transfer : starting) transfer->Detach(nullptr);
         for (const auto& flight : flights) {
             curl_multi_remove_handle(multi, flight->easy);
             flight->transfer->Detach(nullptr);
@@ -103,6 +106,9 @@ struct HttpClient::Impl {
         flights.clear();
         curl_multi_cleanup(multi);
     }
+
+    void Launch(const std::shared_ptr<HttpTransfer>& transfer,
+                std::vector<std::pair<std::shared_ptr<HttpTransfer>, std::string>>& failed);
 
     std::unique_ptr<Flight> Take(CURL* easy) {
         const auto it = std::find_if(flights.begin(), flights.end(), [&](const auto& f) { return f->easy == easy; });
@@ -125,23 +131,37 @@ HttpClient& HttpClient::Of(Engine& engine) {
 }
 
 void HttpClient::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+    // The handle is made at the next pump, which is when curl would first act on it anyway;
+    // a transfer released before then costs nothing more.
+    transfer->Detach(this);
+    impl_->starting.push_back(transfer);
+}
+
+void HttpClient::Impl::Launch(const std::shared_ptr<HttpTransfer>& transfer,
+                              std::vector<std::pair<std::shared_ptr<HttpTransfer>, std::string>>& failed) {
     auto flight = std::make_unique<Flight>();
     flight->transfer = transfer;
     flight->easy = curl_easy_init();
     if (!flight->easy) {
-        transfer->FinishWithError("the HTTP client could not make a request");
+        failed.emplace_back(transfer, "the HTTP client could not make a request");
         return;
     }
     Configure(*flight);
-    if (const CURLMcode code = curl_multi_add_handle(impl_->multi, flight->easy); code != CURLM_OK) {
-        transfer->FinishWithError(curl_multi_strerror(code));
+    if (const CURLMcode code = curl_multi_add_handle(multi, flight->easy); code != CURLM_OK) {
+        failed.emplace_back(transfer, curl_multi_strerror(code));
         return;
     }
-    transfer->Detach(this);
-    impl_->flights.push_back(std::move(flight));
+    flights.push_back(std::move(flight));
 }
 
 void HttpClient::Cancel(HttpTransfer& transfer) {
+    const auto waiting = std::find_if(impl_->starting.begin(), impl_->starting.end(),
+                                      [&](const auto& t) { return t.get() == &transfer; });
+    if (waiting != impl_->starting.end()) {
+        transfer.Detach(nullptr);
+        impl_->starting.erase(waiting);
+        return;
+    }
     const auto it = std::find_if(impl_->flights.begin(), impl_->flights.end(),
                                  [&](const auto& f) { return f->transfer.get() == &transfer; });
     if (it == impl_->flights.end()) return;
@@ -150,6 +170,9 @@ void HttpClient::Cancel(HttpTransfer& transfer) {
 }
 
 void HttpClient::Pump() {
+    std::vector<std::pair<std::shared_ptr<HttpTransfer>, std::string>> failed;
+    for (const auto& transfer : std::exchange(impl_->starting, {})) impl_->Launch(transfer, failed);
+    for (auto& [transfer, text] : failed) transfer->FinishWithError(std::move(text));
     if (impl_->flights.empty()) return;
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
@@ -177,11 +200,11 @@ void HttpClient::Pump() {
 }
 
 void HttpClient::WaitForActivity(double seconds) {
-    if (impl_->flights.empty() || seconds <= 0) return;
+    if (impl_->flights.empty() || !impl_->starting.empty() || seconds <= 0) return;
     curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(seconds * 1000.0 + 0.5), nullptr);
 }
 
-std::size_t HttpClient::InFlight() const { return impl_->flights.size(); }
+std::size_t HttpClient::InFlight() const { return impl_->starting.size() + impl_->flights.size(); }
 
 void HttpClient::SampleInput(Engine&) {
     if (frameWait_ > 0) WaitForActivity(frameWait_);

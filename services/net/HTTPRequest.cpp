@@ -61,6 +61,20 @@ engine::serialize::Json HTTPRequest::ToJson() const {
     return json;
 }
 
+const std::string& HTTPRequest::CurrentText() const {
+    const bool current = stored_ && stored_->numberAttempts == NumberAttempts && stored_->method == Method &&
+                         stored_->id == Id && stored_->uri == URI && stored_->parameterKeys == ParameterKeys &&
+                         stored_->parameterValues == ParameterValues && stored_->headerKeys == ParameterHeaderKeys &&
+                         stored_->headerValues == ParameterHeaderValues;
+    if (!current)
+        stored_ = std::make_shared<StoredText>(StoredText{NumberAttempts, Method, URI, ParameterKeys, ParameterValues,
+                                                          ParameterHeaderKeys, ParameterHeaderValues, Id,
+                                                          engine::serialize::CompactJson(ToJson())});
+    return stored_->text;
+}
+
+void HTTPRequest::AppendJson(std::string& out) const { out += CurrentText(); }
+
 std::shared_ptr<HTTPRequest> HTTPRequest::FromJson(const engine::serialize::Json& json, std::string_view source,
                                                    const std::string& pointer) {
     json::RequireObject(json, source, pointer);

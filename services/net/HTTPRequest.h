@@ -31,6 +31,10 @@ public:
 
     // The stored form, members in declaration order.
     engine::serialize::Json ToJson() const;
+    // Appends the compact text of the stored form. The text is kept and written again
+    // while the fields are unchanged, so storing a long queue after each change costs
+    // little more than copying it.
+    void AppendJson(std::string& out) const;
     // Throws engine::FormatError for a member of the wrong type, a method other than 0 or
     // 1, or name and value lists of different lengths.
     static std::shared_ptr<HTTPRequest> FromJson(const engine::serialize::Json& json, std::string_view source,
@@ -44,6 +48,19 @@ public:
     std::vector<std::string> ParameterHeaderKeys;
     std::vector<std::string> ParameterHeaderValues;
     std::int64_t Id = 0;  // 0: not yet given one
+
+private:
+    // The persisted fields as they were when `text` was written.
+    struct StoredText {
+        std::int32_t numberAttempts = 0;
+        MethodType method = MethodType::GET;
+        std::string uri;
+        std::vector<std::string> parameterKeys, parameterValues, headerKeys, headerValues;
+        std::int64_t id = 0;
+        std::string text;
+    };
+    const std::string& CurrentText() const;
+    mutable std::shared_ptr<StoredText> stored_;  // shared by copies of the record
 };
 
 }  // namespace Corvane

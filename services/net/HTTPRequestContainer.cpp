@@ -5,11 +5,19 @@
 namespace Corvane {
 
 std::string HTTPRequestContainer::ToJson() const {
-    engine::serialize::Json requests = engine::serialize::Json::array();
-    for (const auto& request : Requests) requests.push_back(request->ToJson());
-    engine::serialize::Json json = engine::serialize::Json::object();
-    json["Requests"] = std::move(requests);
-    return engine::serialize::CompactJson(json);
+    std::string text;
+    WriteJson(text);
+    return text;
+}
+
+void HTTPRequestContainer::WriteJson(std::string& text) const {
+    // The compact form, as CompactJson writes it, put together from each request's text.
+    text.assign("{\"Requests\":[");
+    for (std::size_t i = 0; i < Requests.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        Requests[i]->AppendJson(text);
+    }
+    text += "]}";
 }
 
 HTTPRequestContainer HTTPRequestContainer::FromJson(std::string_view text, std::string_view source) {

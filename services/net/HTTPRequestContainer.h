@@ -13,6 +13,8 @@ namespace Corvane {
 class HTTPRequestContainer {
 public:
     std::string ToJson() const;
+    // The same text written into `out`, whose storage is reused.
+    void WriteJson(std::string& out) const;
     // Throws engine::FormatError for a text that is not JSON or holds an invalid request.
     static HTTPRequestContainer FromJson(std::string_view text, std::string_view source);
 

@@ -61,7 +61,10 @@ void HTTPSender::SetAside(const std::string& text, const std::string& reason) {
                        "\"; the queue starts empty: " + reason);
 }
 
-void HTTPSender::Store() { SetStorage(Container().ToJson()); }
+void HTTPSender::Store() {
+    Container().WriteJson(storeBuffer_);
+    SetStorage(storeBuffer_);
+}
 
 std::shared_ptr<HTTPRequest> HTTPSender::FindQueued(const HTTPRequest& request) {
     const auto& queue = Container().Requests;

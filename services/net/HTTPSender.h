@@ -56,6 +56,7 @@ private:
 
     std::optional<HTTPRequestContainer> _container;
     std::int64_t nextId_ = 1;
+    std::string storeBuffer_;  // the queue's text, rewritten in place at each store
 };
 
 }  // namespace Corvane

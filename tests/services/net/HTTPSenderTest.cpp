@@ -175,6 +175,24 @@ TEST_F(HTTPSenderTest, TryResendSpendsTheBudgetAndDropsTheRequestWhenItIsGone) {
     EXPECT_TRUE(sender->Queued().empty());
 }
 
+TEST_F(HTTPSenderTest, TheStoredQueueFollowsChangesToQueuedRequests) {
+    server.Answer("/e", 500, "no");
+    auto request = MakeRequest("/e", {{"k", "v"}});
+    sender->Send(request);
+    ASSERT_TRUE(PumpUntilIdle(*engine));
+    request->ParameterValues[0] = "changed \"text\"";
+    request->ParameterHeaderKeys.push_back("H");
+    request->ParameterHeaderValues.push_back("1");
+    sender->TryResend(request);
+    const auto stored = Corvane::HTTPRequestContainer::FromJson(sender->Storage(), "storage");
+    ASSERT_EQ(stored.Requests.size(), 1u);
+    EXPECT_EQ(stored.Requests[0]->NumberAttempts, HTTPRequest::DEFAULT_NUMBER_ATTEMPS - 1);
+    EXPECT_EQ(stored.Requests[0]->ParameterValues, std::vector<std::string>{"changed \"text\""});
+    EXPECT_EQ(stored.Requests[0]->GetHeaders(), (HTTPRequest::Dictionary{{"H", "1"}}));
+    EXPECT_EQ(sender->Storage(), R"({"Requests":[)" + engine::serialize::CompactJson(request->ToJson()) + "]}");
+    ASSERT_TRUE(PumpUntilIdle(*engine));
+}
+
 TEST_F(HTTPSenderTest, ResendAllWhileOfflineChangesNothing) {
     server.Answer("/e", 500, "no");
     sender->Send(MakeRequest("/e"));

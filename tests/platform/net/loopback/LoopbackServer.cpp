@@ -16,12 +16,20 @@ std::string ReceivedRequest::Header(const std::string& name) const {
 }
 
 LoopbackServer::LoopbackServer() {
+    // The library listens with a backlog of a handful; many connections opened at once
+    // would wait for the kernel to retry them. The socket is widened once bound.
+    int listening = -1;
+    server_.set_socket_options([&listening](int socket) {
+        listening = socket;
+        httplib::default_socket_options(socket);
+    });
     // Enough answering threads for every request a test holds at once.
     server_.new_task_queue = [] { return new httplib::ThreadPool(256); };
     // One exchange per connection: no idle connection keeps the server from stopping.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the loopback server found no port");
+    ::listen(listening, SOMAXCONN);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // The socket listens already; stop() only takes effect once the loop runs.
     while (!server_.is_running()) std::this_thread::yield();
