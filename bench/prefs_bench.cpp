@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "bench/BenchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "services/config/CustomPrefs.h"
@@ -18,22 +19,6 @@
 namespace {
 
 const std::string ReadKey = "LevelNumber";
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dropstep-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File(const char* name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void PrefsFlushSubject(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
