@@ -152,9 +152,9 @@ TEST_F(HttpClientTest, ReleaseStopsATransferInFlight) {
     EXPECT_THROW(transfer->Send(), engine::InvalidOperationError);
 }
 
-TEST_F(HttpClientTest, HttpsVerifiesTheServerCertificate) {
-    // The plain loopback server cannot speak TLS, and no trusted certificate is at hand: a
-    // handshake with it fails as a transport error rather than being accepted.
+TEST_F(HttpClientTest, AnHttpsRequestToAPeerWithoutTlsFailsAsATransportError) {
+    // The plain loopback server cannot speak TLS: the handshake fails and is reported as a
+    // transport error, never as an answer.
     server.Answer("/tls", 200, "plain");
     auto transfer = Exchange(HttpTransfer::Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/tls"));
     EXPECT_TRUE(transfer->TransportError());
