@@ -102,10 +102,14 @@ void QueueStoreSubject(benchmark::State& state) {
         const auto last = ScoreRequest(kRequests);
         sender->Send(last);
         sender->StopAllRoutines();
-        // A resend keeps the queue at 200 requests and stores it once.
+        // A resend keeps the queue at 200 requests and stores it once. Ending its routine
+        // (which lets go of the request) and the frame that clears it up are not timed.
         for (auto _ : state) {
             sender->Send(last, true);
+            state.PauseTiming();
             sender->StopAllRoutines();
+            engine.Step(0);
+            state.ResumeTiming();
         }
     }
     engine::Prefs::Install(nullptr);
