@@ -1,7 +1,8 @@
 // Runs every registered benchmark and prints one "figure: value" line per figure.
 // A figure is a pair of benchmarks named "<figure>/subject" and "<figure>/baseline",
 // printed as the ratio of their CPU times per iteration; a benchmark that sets the user
-// counter "count" is printed as that count instead. With --times, every benchmark's CPU
+// counter "count" is printed as that count instead. Benchmarks run with UseRealTime are
+// compared in wall time. With --times, every benchmark's CPU
 // time per iteration is printed first.
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,10 @@ public:
                 figure.count = it->second.value;
             }
             const bool isBaseline = name.compare(slash + 1, 8, "baseline") == 0;
-            (isBaseline ? figure.baseline : figure.subject) = run.GetAdjustedCPUTime();
-            if (printTimes_) std::printf("  %s: %.1f ns\n", name.c_str(), run.GetAdjustedCPUTime());
+            // Benchmarks that wait (on sockets, other threads) are measured in wall time.
+            const double time = name.ends_with("/real_time") ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            (isBaseline ? figure.baseline : figure.subject) = time;
+            if (printTimes_) std::printf("  %s: %.1f ns\n", name.c_str(), time);
         }
     }
 

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libicu-dev
   libsdl2-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
 )
 
 missing=()

@@ -29,6 +29,8 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
             options.out = value();
         else if (arg == "--allow-unreachable-coins")
             options.allowUnreachableCoins = true;
+        else if (arg == "--port")
+            options.port = ParseNumberArgument<std::uint16_t>(arg, value(), 0);
         else if (arg == "--help" || arg == "-h")
             return options;
         else if (arg.starts_with("--"))
@@ -56,6 +58,10 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
     } else if (command == "analytics") {
         if (positional.size() != 1) throw std::invalid_argument("analytics takes no arguments besides its options");
         options.command = Command::Analytics;
+    } else if (command == "serve") {
+        if (positional.size() != 2) throw std::invalid_argument("serve expects DIR");
+        options.command = Command::Serve;
+        options.folder = positional[1];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -71,10 +77,11 @@ const char* EditOptions::Usage() {
            "       dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]\n"
            "       dropstep-edit create TYPE FILE [--assets DIR]\n"
            "       dropstep-edit analytics [--since TIME] [--data-dir DIR]\n"
+           "       dropstep-edit serve DIR [--port P]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
-           "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back,\n"
-           "            or to COPY with --out; --seed seeds the shared random generator, --data-dir\n"
-           "            names the preference store's folder, which is flushed afterwards\n"
+           "            (e.g. Generator AddBlock, LevelManager ResetLevel, HTTPSender ResendAll) and\n"
+           "            writes the file back, or to COPY with --out; --seed seeds the shared random\n"
+           "            generator, --data-dir names the preference store's folder, flushed afterwards\n"
            "  validate  checks every level of the list (default: levels/Levels.asset.json under the\n"
            "            assets folder): it loads, its victory cube can be reached from the ball's start\n"
            "            by hops, and every coin can be touched by some hop sequence; reports each level\n"
@@ -84,7 +91,9 @@ const char* EditOptions::Usage() {
            "            e.g. create Corvane.VibrationProcessor assets/device/Buzz.asset.json\n"
            "  analytics prints the events the analytics SDKs recorded in the data folder, oldest\n"
            "            first; --since keeps those at or after an ISO UTC time such as 2026-12-24T10:30\n"
-           "  FILE, COPY and LIST are paths from the current folder.\n"
+           "  serve     serves the files under DIR over HTTP on 127.0.0.1:P (default 8080; 0 picks a\n"
+           "            free port), e.g. assets/config for dropstep --config-host; Ctrl+C stops\n"
+           "  FILE, COPY, LIST and DIR are paths from the current folder.\n"
            "  --assets DIR  the assets folder (default: $DROPSTEP_ASSETS, else the shipped one)\n";
 }
 

@@ -6,14 +6,15 @@
 //   dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]
 //   dropstep-edit create TYPE FILE [--assets DIR]
 //   dropstep-edit analytics [--since TIME] [--data-dir DIR]
+//   dropstep-edit serve DIR [--port P]
 //
-// FILE, COPY and LIST are paths from the current folder.
+// FILE, COPY, LIST and DIR are paths from the current folder.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Create, Analytics, Help };
+    enum class Command { Run, Validate, Create, Analytics, Serve, Help };
     Command command = Command::Help;
     std::string file;                    // run: the file to edit; create: the asset file
     std::string component;               // run: the component type; create: the asset type
@@ -26,6 +27,8 @@ struct EditOptions {
     std::optional<std::string> assets;   // the assets folder (default: the shipped one)
     std::optional<std::string> list;     // validate: the level list (default: the assets' one)
     bool allowUnreachableCoins = false;  // validate: a coin out of reach does not fail its level
+    std::string folder;                  // serve: the folder served at the root
+    std::uint16_t port = 8080;           // serve: the port on 127.0.0.1 (0: any free one)
 
     // Throws std::invalid_argument naming what is wrong.
     static EditOptions Parse(int argc, char** argv);

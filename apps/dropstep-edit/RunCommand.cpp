@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/net/HttpClient.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/ObjectTemplate.h"
@@ -61,6 +62,18 @@ void SaveEditedDocuments(std::ostream& out) {
     }
 }
 
+// A command that sends requests (HTTPSender ResendAll) gets its answers before the tool
+// ends: frames run while transfers are in flight, for at most the queue's 60 s time-out.
+void FinishTransfers(engine::Engine& engine) {
+    constexpr double kFrame = 0.1;
+    constexpr int kMaxFrames = 650;
+    engine::HttpClient& client = engine::HttpClient::Of(engine);
+    for (int frame = 0; frame < kMaxFrames && client.InFlight() > 0; ++frame) {
+        client.WaitForActivity(kFrame);
+        engine.Step(kFrame);
+    }
+}
+
 }  // namespace
 
 int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std::ostream& out) {
@@ -72,6 +85,7 @@ int RunAuthoringCommand(engine::Engine& engine, const EditOptions& options, std:
                                     options.method + "'");
     const auto result = method->Invoke(static_cast<engine::Object*>(component), {});
     if (!result.Ok()) throw std::runtime_error(options.component + "." + options.method + " failed: " + result.error);
+    FinishTransfers(engine);
     const std::string& written = options.out ? *options.out : options.file;
     SaveEdited(options.file, written, loaded);
     out << "Ran " << options.component << "." << options.method << " on '" << component->Owner().Name()

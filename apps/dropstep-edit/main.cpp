@@ -7,6 +7,7 @@
 #include "apps/dropstep-edit/AnalyticsCommand.h"
 #include "apps/dropstep-edit/EditOptions.h"
 #include "apps/dropstep-edit/RunCommand.h"
+#include "apps/dropstep-edit/ServeCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@
 namespace {
 
 int Dispatch(const EditOptions& options) {
+    if (options.command == EditOptions::Command::Serve) return ServeFolder(options, std::cout);
     engine::Engine::Options settings;
     if (options.seed) settings.seed = *options.seed;
     engine::Engine engine(settings);

@@ -51,6 +51,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--notifications")
             options.listNotifications = true;
+        else if (arg == "--config-host")
+            options.configHost = std::string(value());
+        else if (arg == "--offline")
+            options.offline = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -64,6 +68,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 const char* CommandLine::Usage() {
     return "usage: dropstep [--headless] [--data-dir DIR | --fresh] [--log FILE] [--verbose]\n"
            "                [--scene NAME | --scene-file PATH] [--frames N] [--seed S] [--notifications]\n"
+           "                [--config-host URL] [--offline]\n"
            "  --data-dir DIR     keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
            "  --fresh            start from an empty preference store and keep nothing of the run\n"
@@ -76,6 +81,9 @@ const char* CommandLine::Usage() {
            "  --frames N         frames of 1/60 s to run headless (default: 180)\n"
            "  --seed S           the random seed\n"
            "  --notifications    list the scheduled local notifications and when they show\n"
+           "  --config-host URL  fetch the remote configuration from URL (a static host, e.g.\n"
+           "                     dropstep-edit serve assets/config) instead of the scene's host\n"
+           "  --offline          the network reads as not reachable (no ads load, no fetches)\n"
            "environment:\n"
            "  DROPSTEP_ASSETS    the assets folder (default: the assets folder of the source tree)\n"
            "  DROPSTEP_DATA_DIR  the preference store's folder when --data-dir is not given\n";

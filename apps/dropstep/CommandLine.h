@@ -7,15 +7,17 @@
 
 struct CommandLine {
     bool headless = true;
-    std::optional<std::string> dataDir;    // --data-dir: where the preference store lives
-    bool fresh = false;                    // --fresh: an empty store that is not kept
-    std::optional<std::string> logFile;    // --log: also append the log to this file
-    bool verbose = false;                  // --verbose: the whole log on the console in every mode
-    std::string scene = "LoadingScene";    // --scene: the scene to open, by name
-    std::optional<std::string> sceneFile;  // --scene-file: a scene file to open instead, by path
-    int frames = 180;                      // --frames: how many frames a headless run lasts
-    std::uint32_t seed = 5489u;            // --seed: the engine's random seed
-    bool listNotifications = false;        // --notifications: list what is scheduled, then quit
+    std::optional<std::string> dataDir;     // --data-dir: where the preference store lives
+    bool fresh = false;                     // --fresh: an empty store that is not kept
+    std::optional<std::string> logFile;     // --log: also append the log to this file
+    bool verbose = false;                   // --verbose: the whole log on the console in every mode
+    std::string scene = "LoadingScene";     // --scene: the scene to open, by name
+    std::optional<std::string> sceneFile;   // --scene-file: a scene file to open instead, by path
+    int frames = 180;                       // --frames: how many frames a headless run lasts
+    std::uint32_t seed = 5489u;             // --seed: the engine's random seed
+    bool listNotifications = false;         // --notifications: list what is scheduled, then quit
+    std::optional<std::string> configHost;  // --config-host: the remote configuration's base URL
+    bool offline = false;                   // --offline: the network reads as not reachable
     bool help = false;
     std::vector<std::string> rest;  // options for other modes (autoplay)
 

@@ -8,7 +8,6 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/net/Reachability.h"
 #include "platform/sdk/AnalyticsFiles.h"
 #include "platform/sdk/DesktopLumen.h"
 #include "platform/sdk/DesktopPulse.h"
@@ -52,9 +51,7 @@ SdkOptions SdkOptions::Extract(std::vector<std::string>& arguments) {
             if (i + 1 >= arguments.size()) throw std::invalid_argument(arg + " expects a value");
             return arguments[++i];
         };
-        if (arg == "--offline")
-            options.offline = true;
-        else if (arg == "--ads-network")
+        if (arg == "--ads-network")
             options.adsNetwork = value();
         else if (arg == "--ad-outcome")
             options.outcome = ParseOutcome(value());
@@ -66,14 +63,12 @@ SdkOptions SdkOptions::Extract(std::vector<std::string>& arguments) {
 }
 
 const char* SdkOptions::Usage() {
-    return "  --offline           the network counts as unreachable (no ads load)\n"
-           "  --ads-network FILE  the simulated ad network (default: assets/sdk/LumenNetwork.json)\n"
+    return "  --ads-network FILE  the simulated ad network (default: assets/sdk/LumenNetwork.json)\n"
            "  --ad-outcome NAME   how shown ads end: interactive, watched, clicked, closed_early,\n"
            "                      failed_to_display (headless default: watched)\n";
 }
 
 void InstallDesktopSdks(const SdkOptions& options, bool headless) {
-    if (options.offline) engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
     auto lumen = std::make_shared<engine::DesktopLumen>(ReadNetwork(options));
     if (options.outcome)
         lumen->SetOutcome(*options.outcome);

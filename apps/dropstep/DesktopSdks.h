@@ -1,9 +1,9 @@
 #pragma once
 // The desktop stand-ins of the phone's ad and analytics SDKs, installed at start-up:
 // Lumen over a simulated network (assets/sdk/LumenNetwork.json, or the file given with
-// --ads-network), Tally and Pulse writing JSON lines under <data folder>/analytics/.
+// --ads-network), Tally and Pulse writing JSON lines under <data folder>/analytics/. Ads
+// load only while the network is reachable (dropstep --offline makes it unreachable).
 //
-//   --offline            the network counts as unreachable
 //   --ads-network FILE   the simulated ad network's settings
 //   --ad-outcome NAME    how every shown ad ends: interactive, watched, clicked,
 //                        closed_early or failed_to_display (headless runs play ads out as
@@ -15,7 +15,6 @@
 #include "platform/sdk/LumenNetwork.h"
 
 struct SdkOptions {
-    bool offline = false;
     std::optional<std::string> adsNetwork;
     std::optional<engine::AdOutcome> outcome;
 

@@ -12,7 +12,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopNotifications.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
+#include "services/config/ConfigLoader.h"
 
 namespace {
 
@@ -23,6 +26,13 @@ void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
     const std::string problem = path ? engine::Prefs::Store().SaveProblem() : "no data folder is known";
     if (!problem.empty()) std::cerr << "dropstep: progress will not be kept: " << problem << "\n";
     engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
+}
+
+void SetUpNetwork(engine::Engine& engine, const CommandLine& options) {
+    if (options.configHost) Corvane::ConfigLoader::SetHostOverride(*options.configHost);
+    if (options.offline) engine::Network::SetOverride(engine::NetworkReachability::NotReachable);
+    // Each frame stands for 1/60 s: the network gets that long to answer, as it would in play.
+    engine::HttpClient::Of(engine).SetFrameWait(1.0 / 60.0);
 }
 
 }  // namespace
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
     // A fresh run keeps the in-memory store the program starts with.
     if (!options.fresh) OpenPreferences(engine, options);
     engine::DesktopNotifications::InstallForDataFolder();
+    SetUpNetwork(engine, options);
     try {
         InstallDesktopSdks(sdks, options.headless);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // Network reachability as a phone reports it. The desktop answer comes from the machine's
-// network state; `--offline` and tests force one with an override.
+// network state (a default route, or an interface other than loopback that is up), looked
+// up again at most once a second; `--offline` and tests force one with an override.
 #include <optional>
 
 namespace engine {

@@ -1,0 +1,10 @@
+#pragma once
+// The state code of a plain window: nothing to set up, nothing to do on entry.
+#include "ui/AbstractUIState.h"
+
+class WindowUIState : public AbstractUIState {
+    DROPSTEP_OBJECT(WindowUIState)
+public:
+    void InitState() override {}
+    void OnEnter() override {}
+};
