@@ -26,6 +26,11 @@ void ResourceBinding::UpdateTarget() {
         resource->Apply(_target && _target->Object() ? _target->Object()->Value().get() : nullptr);
     else if (_target)
         _target->Update(value);
+    // The styled value becomes the committed one, so any later change by others shows as one.
+    if (_target) {
+        _target->Refresh();
+        _target->Commit();
+    }
     _timeStamp = dictionary->TimeStamp();
 }
 
