@@ -53,6 +53,10 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() > 2) throw std::invalid_argument("validate expects at most a level list");
         options.command = Command::Validate;
         if (positional.size() == 2) options.list = positional[1];
+    } else if (command == "check") {
+        if (positional.size() != 2) throw std::invalid_argument("check expects SCENE");
+        options.command = Command::Check;
+        options.file = positional[1];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -62,11 +66,16 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
 const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--assets DIR]\n"
+           "       dropstep-edit check SCENE [--assets DIR]\n"
            "  run       loads a scene or template file, calls the component's authoring command\n"
            "            (e.g. Generator AddBlock, LevelManager ResetLevel) and writes the file back;\n"
            "            --seed seeds the shared random generator, --data-dir names the preference\n"
            "            store's folder, which is flushed afterwards\n"
            "  validate  checks every level of the list (default levels/Levels.asset.json): it loads,\n"
            "            its victory cube can be reached from the ball's start by hops, and each coin\n"
-           "            is reported as reachable or not; fails naming each level that cannot be won\n";
+           "            is reported as reachable or not; fails naming each level that cannot be won\n"
+           "  check     loads the scene (a name or a *.scene.json path), runs a few frames headless and\n"
+           "            lists every binding, event binding and style binding that does not resolve,\n"
+           "            with the object's path, the component, the member path and the reason;\n"
+           "            fails when any does\n";
 }

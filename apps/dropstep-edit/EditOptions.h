@@ -3,14 +3,15 @@
 //
 //   dropstep-edit run FILE COMPONENT METHOD [--object NAME] [--seed S] [--data-dir DIR] [--assets DIR]
 //   dropstep-edit validate [LIST] [--assets DIR]
+//   dropstep-edit check SCENE [--assets DIR]
 #include <cstdint>
 #include <optional>
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Help };
+    enum class Command { Run, Validate, Check, Help };
     Command command = Command::Help;
-    std::string file;                               // run: the scene or template file to edit
+    std::string file;                               // run: the file to edit; check: the scene
     std::string component;                          // run: the component type, by simple or full name
     std::string method;                             // run: its parameterless authoring command
     std::optional<std::string> object;              // run: the scene object carrying the component

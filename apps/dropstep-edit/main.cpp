@@ -6,9 +6,11 @@
 #include "apps/dropstep-edit/EditOptions.h"
 #include "apps/dropstep-edit/RunCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
+#include "binding/diagnostics/SceneCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/serialize/AssetDatabase.h"
+#include "styles/ResourceBindingCheck.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ int Dispatch(const EditOptions& options) {
     engine::Engine engine(settings);
     if (options.assets) engine::AssetDatabase::Current().SetRoot(*options.assets);
     if (options.command == EditOptions::Command::Validate) return ValidateLevels(options, std::cout);
+    if (options.command == EditOptions::Command::Check)
+        return Tether::Diagnostics::CheckScene(engine, {options.file, 5, {&Hueset::CheckResourceBinding}}, std::cout);
 
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);
