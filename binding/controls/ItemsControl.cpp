@@ -141,7 +141,30 @@ void ItemsControl::RemoveAllChildren(engine::SceneObject& host) {
 
 void ItemsControl::CreateChildrenFromList() {
     const ItemsListView list = *_itemsSourceAsList;
-    for (std::int32_t i = 0, n = list.Count(); i < n; ++i) CreateChildItem(list.At(i), i);
+    _appending = true;
+    try {
+        for (std::int32_t i = 0, n = list.Count(); i < n; ++i) CreateChildItem(list.At(i), i);
+    } catch (...) {
+        _appending = false;
+        throw;
+    }
+    _appending = false;
+}
+
+void ItemsControl::PlaceChild(engine::SceneObject& child, std::int32_t insertIndex) const {
+    if (_appending) return;
+    const engine::SceneObject* host = child.ParentObject();
+    if (!host) return;
+    std::int32_t live = 0;
+    const auto& siblings = host->Children();
+    for (std::size_t position = 0; position < siblings.size(); ++position) {
+        const engine::SceneObject& sibling = *siblings[position];
+        if (&sibling == &child || !sibling.IsActive()) continue;
+        if (live++ == insertIndex) {
+            child.SetSiblingIndex(position);
+            return;
+        }
+    }
 }
 
 void ItemsControl::ForceParentLayout() {
@@ -165,7 +188,7 @@ void ItemsControl::GiveContext(engine::SceneObject& object, const DynamicValue& 
 void ItemsControl::CreateChildItem(const DynamicValue& item, std::int32_t insertIndex) {
     const auto child = InstantiateTemplate(OwnerRef());
     if (!child) return;
-    child->SetSiblingIndex(static_cast<std::size_t>(insertIndex));
+    PlaceChild(*child, insertIndex);
     GiveContext(*child, item);
     _itemToSceneObjectMap.Add(item, child);
 }
@@ -173,10 +196,9 @@ void ItemsControl::CreateChildItem(const DynamicValue& item, std::int32_t insert
 void ItemsControl::RemoveChildItem(const engine::Ref<engine::SceneObject>& child) {
     engine::SceneObject* object = child.get();
     if (!object) return;
-    // Removal completes at the end of the frame; until then the child sits inactive after the
-    // live ones, so the sibling indices of later inserts count live children only.
+    // Removal completes at the end of the frame; until then the child is inactive, and later
+    // inserts place themselves among the live children only.
     object->Deactivate();
-    object->SetAsLastSibling();
     engine::Remove(child);
 }
 

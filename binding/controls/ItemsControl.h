@@ -58,7 +58,12 @@ protected:
     // The scene object children are made under and removed from.
     virtual engine::SceneObject& ItemsHost() { return Owner(); }
     void RemoveAllChildren(engine::SceneObject& host);
+    // Creates a child per item of the list, in order, each appended after the others.
     void CreateChildrenFromList();
+    // Puts a new child of the host where it is the insertIndex-th live (active) child; removed
+    // children stay, inactive, until the frame ends. Children made by a whole rebuild are
+    // appended in order and need no placing.
+    void PlaceChild(engine::SceneObject& child, std::int32_t insertIndex) const;
     // A copy of the template (activated), or none without a template.
     engine::Ref<engine::SceneObject> InstantiateTemplate(const engine::Ref<engine::SceneObject>& parent) const;
     static void GiveContext(engine::SceneObject& object, const DynamicValue& item);
@@ -75,6 +80,7 @@ protected:
     std::atomic<std::thread::id> _mainThread{};
     CollectionChangeQueue _notifyCollectionChangedQueue;
     ItemObjectMap _itemToSceneObjectMap;
+    bool _appending = false;
 
 private:
     void Subscribe(const DynamicValue& value);

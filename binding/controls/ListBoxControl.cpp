@@ -100,7 +100,7 @@ void ListBoxControl::CreateChildItem(const DynamicValue& item, std::int32_t inse
     if (original) {
         const auto container = engine::Instantiate(original, host);
         container->Activate();
-        container->SetSiblingIndex(static_cast<std::size_t>(insertIndex));
+        PlaceChild(*container, insertIndex);
         if (auto* selectable = SelectableOn(*container)) {
             selectable->AddIsSelectedChanged(this, &ListBoxControl::ListBoxPresenter_IsSelectedChanged);
             selectable->SetData(item);
@@ -113,7 +113,7 @@ void ListBoxControl::CreateChildItem(const DynamicValue& item, std::int32_t inse
     } else {
         _itemToSceneObjectMap.Add(item, itemObject);
         itemObject->SetParent(host, false);
-        itemObject->SetSiblingIndex(static_cast<std::size_t>(insertIndex));
+        PlaceChild(*itemObject, insertIndex);
     }
     PassItem(*itemObject, item);
 }
