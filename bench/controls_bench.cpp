@@ -60,6 +60,16 @@ std::shared_ptr<BindingEndpoint> Endpoint(const engine::Ref<engine::SceneObject>
 // An engine with a data component and a small item template (a context and a text) kept under
 // an inactive holder.
 struct ControlsScene {
+    // An items control (or list box) on the control object, its items the data's member.
+    template <class Control> engine::Ref<Control> AddControl(const char* itemsPath) {
+        const auto items = control->Add<Control>();
+        items->ItemTemplate()->SetValue(row);
+        items->ItemsSourceEndpoint()->Object()->SetValue(dataObject);
+        items->ItemsSourceEndpoint()->ComponentName()->SetValue("ControlsData");
+        items->ItemsSourceEndpoint()->Path()->SetValue(itemsPath);
+        return items;
+    }
+
     ControlsScene() {
         engine::Log::SetConsoleEnabled(false);
         holder->Deactivate();
@@ -77,11 +87,7 @@ struct ControlsScene {
 
 void ItemsInsertSubject(benchmark::State& state) {
     ControlsScene scene;
-    const auto items = scene.control->Add<Tether::Controls::ItemsControl>();
-    items->ItemTemplate()->SetValue(scene.row);
-    items->ItemsSourceEndpoint()->Object()->SetValue(scene.dataObject);
-    items->ItemsSourceEndpoint()->ComponentName()->SetValue("ControlsData");
-    items->ItemsSourceEndpoint()->Path()->SetValue("items");
+    scene.AddControl<Tether::Controls::ItemsControl>("items");
     scene.engine.Step(kFrame);
     for (auto _ : state) {
         for (int i = 0; i < kInserted; ++i) scene.data->items->Add("item");
@@ -161,11 +167,7 @@ struct ListScene : ControlsScene {
 
 void ListBoxScrollSubject(benchmark::State& state) {
     ListScene scene;
-    const auto list = scene.control->Add<Tether::Controls::ListBoxControl>();
-    list->ItemTemplate()->SetValue(scene.row);
-    list->ItemsSourceEndpoint()->Object()->SetValue(scene.dataObject);
-    list->ItemsSourceEndpoint()->ComponentName()->SetValue("ControlsData");
-    list->ItemsSourceEndpoint()->Path()->SetValue("lines");
+    scene.AddControl<Tether::Controls::ListBoxControl>("lines");
     for (int i = 0; i < 3; ++i) scene.engine.Step(kFrame);
     float position = 0;
     for (auto _ : state) {

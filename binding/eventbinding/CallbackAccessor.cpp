@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "binding/common/INotifyPropertyChanged.h"
 #include "binding/eventbinding/ReflectedMembers.h"
 #include "platform/core/Log.h"
 
@@ -21,7 +20,7 @@ std::string_view CallbackAccessor::MemberName() const {
 }
 
 void CallbackAccessor::ChangeInstance(const DynamicValue& instance) {
-    Unsubscribe();
+    subscription_.Detach();
     Instance = instance;
     if (Instance.IsNone()) {
         Method = nullptr;
@@ -38,7 +37,7 @@ void CallbackAccessor::ChangeInstance(const DynamicValue& instance) {
     } else {
         ResolveMethod(type);
     }
-    Subscribe();
+    subscription_.Attach(Instance.AsObject(), this, &CallbackAccessor::Object_PropertyChanged);
 }
 
 void CallbackAccessor::ResolveMember(const engine::reflect::TypeInfo& type) {
@@ -93,21 +92,6 @@ std::function<void()> CallbackAccessor::GetLocal() const {
     };
 }
 
-void CallbackAccessor::Subscribe() {
-    engine::Object* object = Instance.AsObject();
-    if (auto* notifier = Common::AsPropertyNotifier(object)) {
-        notifier->PropertyChanged.Add(this, &CallbackAccessor::Object_PropertyChanged);
-        subscribed_ = object->weak_from_this();
-    }
-}
-
-void CallbackAccessor::Unsubscribe() {
-    if (const auto object = subscribed_.lock())
-        Common::AsPropertyNotifier(object.get())
-            ->PropertyChanged.Remove(this, &CallbackAccessor::Object_PropertyChanged);
-    subscribed_.reset();
-}
-
 void CallbackAccessor::Object_PropertyChanged(engine::Object*, std::string_view propertyName) {
     if (Next && Members::EqualsIgnoreCase(propertyName, MemberName())) Next->ChangeInstance(GetLocalFieldOrProperty());
 }
@@ -117,7 +101,7 @@ void CallbackAccessor::Dispose() {
         Next->Dispose();
         Next.reset();
     }
-    Unsubscribe();
+    subscription_.Detach();
     Instance.Reset();
     Property = nullptr;
     Field = nullptr;

@@ -14,6 +14,7 @@
 
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
+#include "binding/common/PropertyChangedSubscription.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace Tether::DataBinding {
@@ -48,11 +49,9 @@ private:
     const CallbackAccessor& Last() const;
     void ResolveMember(const engine::reflect::TypeInfo& type);
     void ResolveMethod(const engine::reflect::TypeInfo& type);
-    void Subscribe();
-    void Unsubscribe();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
 
-    std::weak_ptr<engine::Object> subscribed_;
+    Common::PropertyChangedSubscription subscription_;
 };
 
 }  // namespace Tether::DataBinding

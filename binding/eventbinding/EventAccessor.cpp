@@ -1,6 +1,5 @@
 #include "binding/eventbinding/EventAccessor.h"
 
-#include "binding/common/INotifyPropertyChanged.h"
 #include "binding/eventbinding/ReflectedMembers.h"
 #include "platform/core/Log.h"
 
@@ -22,7 +21,7 @@ const engine::reflect::TypeInfo* EventAccessor::MemberType() const {
 }
 
 void EventAccessor::ChangeInstance(const DynamicValue& instance) {
-    Unsubscribe();
+    subscription_.Detach();
     Instance = instance;
     if (Instance.IsNone()) {
         Property = nullptr;
@@ -39,7 +38,7 @@ void EventAccessor::ChangeInstance(const DynamicValue& instance) {
     if (Next) Next->Dispose();
     Next = std::make_unique<EventAccessor>(GetLocal(), std::vector<std::string>(Path.begin() + 1, Path.end()));
     Next->SetOnEventFired(OnEventFired);
-    Subscribe();
+    subscription_.Attach(Instance.AsObject(), this, &EventAccessor::Object_PropertyChanged);
 }
 
 void EventAccessor::Resolve() {
@@ -91,20 +90,6 @@ void EventAccessor::UiEventIntListener(std::int32_t) { Fire("UI event with an in
 
 void EventAccessor::UiEventStringListener(const std::string&) { Fire("UI event with a text"); }
 
-void EventAccessor::Subscribe() {
-    engine::Object* object = Instance.AsObject();
-    if (auto* notifier = Common::AsPropertyNotifier(object)) {
-        notifier->PropertyChanged.Add(this, &EventAccessor::Object_PropertyChanged);
-        subscribed_ = object->weak_from_this();
-    }
-}
-
-void EventAccessor::Unsubscribe() {
-    if (const auto object = subscribed_.lock())
-        Common::AsPropertyNotifier(object.get())->PropertyChanged.Remove(this, &EventAccessor::Object_PropertyChanged);
-    subscribed_.reset();
-}
-
 void EventAccessor::Object_PropertyChanged(engine::Object*, std::string_view propertyName) {
     if (Next && Members::EqualsIgnoreCase(propertyName, MemberName())) Next->ChangeInstance(GetLocal());
 }
@@ -114,7 +99,7 @@ void EventAccessor::Dispose() {
         Next->Dispose();
         Next.reset();
     }
-    Unsubscribe();
+    subscription_.Detach();
     Unlisten();
     Instance.Reset();
     Property = nullptr;

@@ -12,6 +12,7 @@
 
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
+#include "binding/common/PropertyChangedSubscription.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/ui/UIEvent.h"
 
@@ -58,12 +59,10 @@ private:
     void Resolve();
     void BindLastStep();
     void Unlisten();
-    void Subscribe();
-    void Unsubscribe();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
     void Fire(const char* kind);
 
-    std::weak_ptr<engine::Object> subscribed_;
+    Common::PropertyChangedSubscription subscription_;
 };
 
 }  // namespace Tether::DataBinding
