@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
+#include <algorithm>
+
 #include "platform/reflect/Registration.h"
 
 namespace engine {
@@ -16,5 +18,25 @@ DROPSTEP_REFLECT_CLASS(ScrollView, "Dropstep.UI.ScrollView", Component) {
 }
 
 void ScrollBar::SetValue(float value) { value_ = Clamp01(value); }
+
+float ScrollView::ScrollRange() const {
+    const auto view = Find<LayoutRect>();
+    LayoutRect* content = content_.get();
+    if (!view || !content) return 0;
+    return std::max(0.0f, content->ScreenRect().height - view->ScreenRect().height);
+}
+
+void ScrollView::OnDrag(const PointerEventData& event) {
+    ScrollBar* bar = verticalScrollbar_.get();
+    const float range = ScrollRange();
+    if (bar && range > 0) bar->SetValue(bar->Value() - event.delta.y / range);
+}
+
+void ScrollView::OnAfterFrame() {
+    LayoutRect* content = content_.get();
+    ScrollBar* bar = verticalScrollbar_.get();
+    if (!content || !bar) return;
+    content->SetAnchoredPosition({content->AnchoredPosition().x, (1 - bar->Value()) * ScrollRange()});
+}
 
 }  // namespace engine
