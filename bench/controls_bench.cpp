@@ -157,7 +157,7 @@ struct ListScene : ControlsScene {
         row->Add<Tether::Controls::TextItemPresenter>();
         for (int i = 0; i < kListItems; ++i) data->lines.push_back("Line " + std::to_string(i));
         bar = engine::SceneObject::Create("Bar", control)->Add<engine::ScrollBar>();
-        control->Add<engine::ScrollView>()->SetVerticalScrollbar(bar);
+        control->Add<engine::ScrollView>()->SetVerticalBar(bar);
         panel = engine::SceneObject::Create("ContentPanel", control);
         panel->Add<engine::LayoutRect>();
     }

@@ -42,15 +42,15 @@ void SimpleFontStyle::Apply(engine::SceneObject* target) const {
     if (!text) return;
     text->SetFont(m_FontData.font);
     text->SetFontSize(m_FontData.fontSize);
-    text->SetFontStyle(m_FontData.fontStyle);
-    text->SetResizeTextForBestFit(m_FontData.bestFit);
-    text->SetResizeTextMinSize(m_FontData.minSize);
-    text->SetResizeTextMaxSize(m_FontData.maxSize);
+    text->SetStyle(m_FontData.fontStyle);
+    text->SetBestFit(m_FontData.bestFit);
+    text->SetBestFitMinSize(m_FontData.minSize);
+    text->SetBestFitMaxSize(m_FontData.maxSize);
     text->SetAlignment(m_FontData.alignment);
-    text->SetAlignByGeometry(m_FontData.alignByGeometry);
-    text->SetSupportRichText(m_FontData.richText);
-    text->SetHorizontalOverflow(m_FontData.horizontalOverflow);
-    text->SetVerticalOverflow(m_FontData.verticalOverflow);
+    text->SetAlignToGlyphs(m_FontData.alignByGeometry);
+    text->SetRichText(m_FontData.richText);
+    text->SetLineBreaking(m_FontData.horizontalOverflow);
+    text->SetLineClipping(m_FontData.verticalOverflow);
     text->SetLineSpacing(m_FontData.lineSpacing);
     text->SetColor(m_Color);
 }

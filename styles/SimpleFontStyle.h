@@ -16,15 +16,15 @@ namespace Hueset {
 struct FontData {
     std::string font;
     std::int32_t fontSize = 14;
-    engine::FontStyle fontStyle = engine::FontStyle::Normal;
+    engine::TextStyle fontStyle = engine::TextStyle::Normal;
     bool bestFit = false;
     std::int32_t minSize = 10;
     std::int32_t maxSize = 40;
-    engine::TextAnchor alignment = engine::TextAnchor::UpperLeft;
+    engine::TextAlignment alignment = engine::TextAlignment::TopLeft;
     bool alignByGeometry = false;
     bool richText = true;
-    engine::HorizontalWrapMode horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    engine::VerticalWrapMode verticalOverflow = engine::VerticalWrapMode::Truncate;
+    engine::LineBreaking horizontalOverflow = engine::LineBreaking::Wrap;
+    engine::LineClipping verticalOverflow = engine::LineClipping::Truncate;
     float lineSpacing = 1;
     friend bool operator==(const FontData&, const FontData&) = default;
 };
@@ -42,20 +42,20 @@ public:
     void SetResizeTextMinSize(std::int32_t v) { m_FontData.minSize = v; }
     std::int32_t ResizeTextMaxSize() const { return m_FontData.maxSize; }
     void SetResizeTextMaxSize(std::int32_t v) { m_FontData.maxSize = v; }
-    engine::TextAnchor Alignment() const { return m_FontData.alignment; }
-    void SetAlignment(engine::TextAnchor v) { m_FontData.alignment = v; }
+    engine::TextAlignment Alignment() const { return m_FontData.alignment; }
+    void SetAlignment(engine::TextAlignment v) { m_FontData.alignment = v; }
     bool AlignByGeometry() const { return m_FontData.alignByGeometry; }
     void SetAlignByGeometry(bool v) { m_FontData.alignByGeometry = v; }
     std::int32_t FontSize() const { return m_FontData.fontSize; }
     void SetFontSize(std::int32_t v) { m_FontData.fontSize = v; }
-    engine::HorizontalWrapMode HorizontalOverflow() const { return m_FontData.horizontalOverflow; }
-    void SetHorizontalOverflow(engine::HorizontalWrapMode v) { m_FontData.horizontalOverflow = v; }
-    engine::VerticalWrapMode VerticalOverflow() const { return m_FontData.verticalOverflow; }
-    void SetVerticalOverflow(engine::VerticalWrapMode v) { m_FontData.verticalOverflow = v; }
+    engine::LineBreaking HorizontalOverflow() const { return m_FontData.horizontalOverflow; }
+    void SetHorizontalOverflow(engine::LineBreaking v) { m_FontData.horizontalOverflow = v; }
+    engine::LineClipping VerticalOverflow() const { return m_FontData.verticalOverflow; }
+    void SetVerticalOverflow(engine::LineClipping v) { m_FontData.verticalOverflow = v; }
     float LineSpacing() const { return m_FontData.lineSpacing; }
     void SetLineSpacing(float v) { m_FontData.lineSpacing = v; }
-    engine::FontStyle GetFontStyle() const { return m_FontData.fontStyle; }
-    void SetFontStyle(engine::FontStyle v) { m_FontData.fontStyle = v; }
+    engine::TextStyle GetFontStyle() const { return m_FontData.fontStyle; }
+    void SetFontStyle(engine::TextStyle v) { m_FontData.fontStyle = v; }
     engine::Color Color() const { return m_Color; }
     void SetColor(engine::Color color) { m_Color = color; }
 

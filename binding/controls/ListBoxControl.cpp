@@ -54,7 +54,7 @@ void ListBoxControl::OnFirstFrame() {
 
 void ListBoxControl::OnFrame() {
     if (setVerticalScroll < 0 || !m_scrollRect) return;
-    if (const auto bar = m_scrollRect->VerticalScrollbar()) {
+    if (const auto bar = m_scrollRect->VerticalBar()) {
         bar->SetValue(setVerticalScroll);
         setVerticalScroll = -1;
     }

@@ -5,18 +5,17 @@
 namespace engine {
 
 DROPSTEP_REFLECT_CLASS(CanvasScale, "Dropstep.UI.CanvasScale", Component) {
-    type.Authored<&CanvasScale::scaleFactor_>("m_ScaleFactor")
-        .Property<&CanvasScale::ScaleFactor, &CanvasScale::SetScaleFactor>("scaleFactor");
+    type.Authored<&CanvasScale::factor_>("m_Factor").Property<&CanvasScale::Factor, &CanvasScale::SetFactor>("factor");
 }
 
-void CanvasScale::SetScaleFactor(float factor) {
-    scaleFactor_ = factor;
+void CanvasScale::SetFactor(float factor) {
+    factor_ = factor;
     Apply();
 }
 
 void CanvasScale::Apply() {
     const Vector3 scale = Transform().LocalScale();
-    Transform().SetLocalScale({scaleFactor_, scaleFactor_, scale.z});
+    Transform().SetLocalScale({factor_, factor_, scale.z});
 }
 
 }  // namespace engine

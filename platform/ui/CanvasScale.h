@@ -8,8 +8,8 @@ namespace engine {
 class CanvasScale : public Component {
     DROPSTEP_OBJECT(CanvasScale)
 public:
-    float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float factor);
+    float Factor() const { return factor_; }
+    void SetFactor(float factor);
 
     void OnCreate() override { Apply(); }
     void OnSettingsEdited() override { Apply(); }
@@ -17,7 +17,7 @@ public:
 private:
     void Apply();
 
-    float scaleFactor_ = 1;
+    float factor_ = 1;
 };
 
 }  // namespace engine

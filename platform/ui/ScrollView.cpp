@@ -12,9 +12,9 @@ DROPSTEP_REFLECT_CLASS(ScrollBar, "Dropstep.UI.ScrollBar", Component) {
 
 DROPSTEP_REFLECT_CLASS(ScrollView, "Dropstep.UI.ScrollView", Component) {
     type.Authored<&ScrollView::content_>("m_Content")
-        .Authored<&ScrollView::verticalScrollbar_>("m_VerticalScrollbar")
+        .Authored<&ScrollView::verticalBar_>("m_VerticalBar")
         .Property<&ScrollView::Content, &ScrollView::SetContent>("content")
-        .Property<&ScrollView::VerticalScrollbar, &ScrollView::SetVerticalScrollbar>("verticalScrollbar");
+        .Property<&ScrollView::VerticalBar, &ScrollView::SetVerticalBar>("verticalBar");
 }
 
 void ScrollBar::SetValue(float value) { value_ = Clamp01(value); }
@@ -27,14 +27,14 @@ float ScrollView::ScrollRange() const {
 }
 
 void ScrollView::OnDrag(const PointerEventData& event) {
-    ScrollBar* bar = verticalScrollbar_.get();
+    ScrollBar* bar = verticalBar_.get();
     const float range = ScrollRange();
     if (bar && range > 0) bar->SetValue(bar->Value() - event.delta.y / range);
 }
 
 void ScrollView::OnAfterFrame() {
     LayoutRect* content = content_.get();
-    ScrollBar* bar = verticalScrollbar_.get();
+    ScrollBar* bar = verticalBar_.get();
     if (!content || !bar) return;
     content->SetAnchoredPosition({content->AnchoredPosition().x, (1 - bar->Value()) * ScrollRange()});
 }

@@ -27,15 +27,15 @@ public:
 
     const Ref<LayoutRect>& Content() const { return content_; }
     void SetContent(Ref<LayoutRect> content) { content_ = std::move(content); }
-    const Ref<ScrollBar>& VerticalScrollbar() const { return verticalScrollbar_; }
-    void SetVerticalScrollbar(Ref<ScrollBar> bar) { verticalScrollbar_ = std::move(bar); }
+    const Ref<ScrollBar>& VerticalBar() const { return verticalBar_; }
+    void SetVerticalBar(Ref<ScrollBar> bar) { verticalBar_ = std::move(bar); }
 
 private:
     // How far the content reaches below the view: the distance of a full scroll.
     float ScrollRange() const;
 
     Ref<LayoutRect> content_;
-    Ref<ScrollBar> verticalScrollbar_;
+    Ref<ScrollBar> verticalBar_;
 };
 
 }  // namespace engine

@@ -4,25 +4,25 @@
 
 namespace engine {
 
-DROPSTEP_REFLECT_ENUM(FontStyle, "Dropstep.UI.FontStyle",
-                      {{"Normal", FontStyle::Normal},
-                       {"Bold", FontStyle::Bold},
-                       {"Italic", FontStyle::Italic},
-                       {"BoldAndItalic", FontStyle::BoldAndItalic}});
-DROPSTEP_REFLECT_ENUM(TextAnchor, "Dropstep.UI.TextAnchor",
-                      {{"UpperLeft", TextAnchor::UpperLeft},
-                       {"UpperCenter", TextAnchor::UpperCenter},
-                       {"UpperRight", TextAnchor::UpperRight},
-                       {"MiddleLeft", TextAnchor::MiddleLeft},
-                       {"MiddleCenter", TextAnchor::MiddleCenter},
-                       {"MiddleRight", TextAnchor::MiddleRight},
-                       {"LowerLeft", TextAnchor::LowerLeft},
-                       {"LowerCenter", TextAnchor::LowerCenter},
-                       {"LowerRight", TextAnchor::LowerRight}});
-DROPSTEP_REFLECT_ENUM(HorizontalWrapMode, "Dropstep.UI.HorizontalWrapMode",
-                      {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-DROPSTEP_REFLECT_ENUM(VerticalWrapMode, "Dropstep.UI.VerticalWrapMode",
-                      {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+DROPSTEP_REFLECT_ENUM(TextStyle, "Dropstep.UI.TextStyle",
+                      {{"Normal", TextStyle::Normal},
+                       {"Bold", TextStyle::Bold},
+                       {"Italic", TextStyle::Italic},
+                       {"BoldItalic", TextStyle::BoldItalic}});
+DROPSTEP_REFLECT_ENUM(TextAlignment, "Dropstep.UI.TextAlignment",
+                      {{"TopLeft", TextAlignment::TopLeft},
+                       {"Top", TextAlignment::Top},
+                       {"TopRight", TextAlignment::TopRight},
+                       {"Left", TextAlignment::Left},
+                       {"Centre", TextAlignment::Centre},
+                       {"Right", TextAlignment::Right},
+                       {"BottomLeft", TextAlignment::BottomLeft},
+                       {"Bottom", TextAlignment::Bottom},
+                       {"BottomRight", TextAlignment::BottomRight}});
+DROPSTEP_REFLECT_ENUM(LineBreaking, "Dropstep.UI.LineBreaking",
+                      {{"Wrap", LineBreaking::Wrap}, {"Overflow", LineBreaking::Overflow}});
+DROPSTEP_REFLECT_ENUM(LineClipping, "Dropstep.UI.LineClipping",
+                      {{"Truncate", LineClipping::Truncate}, {"Overflow", LineClipping::Overflow}});
 
 DROPSTEP_REFLECT_CLASS(Text, "Dropstep.UI.Text", Graphic) {
     type.Authored<&Text::text_>("m_Text")
@@ -30,26 +30,26 @@ DROPSTEP_REFLECT_CLASS(Text, "Dropstep.UI.Text", Graphic) {
         .Authored<&Text::font_>("m_Font")
         .Property<&Text::GetText, &Text::SetText>("text")
         .Property<&Text::FontSize, &Text::SetFontSize>("fontSize")
-        .Authored<&Text::fontStyle_>("m_FontStyle")
+        .Authored<&Text::style_>("m_Style")
         .Authored<&Text::bestFit_>("m_BestFit")
         .Authored<&Text::minSize_>("m_MinSize")
         .Authored<&Text::maxSize_>("m_MaxSize")
         .Authored<&Text::alignment_>("m_Alignment")
-        .Authored<&Text::alignByGeometry_>("m_AlignByGeometry")
+        .Authored<&Text::alignToGlyphs_>("m_AlignToGlyphs")
         .Authored<&Text::richText_>("m_RichText")
-        .Authored<&Text::horizontalOverflow_>("m_HorizontalOverflow")
-        .Authored<&Text::verticalOverflow_>("m_VerticalOverflow")
+        .Authored<&Text::lineBreaking_>("m_LineBreaking")
+        .Authored<&Text::lineClipping_>("m_LineClipping")
         .Authored<&Text::lineSpacing_>("m_LineSpacing")
         .Property<&Text::Font, &Text::SetFont>("font")
-        .Property<&Text::GetFontStyle, &Text::SetFontStyle>("fontStyle")
-        .Property<&Text::ResizeTextForBestFit, &Text::SetResizeTextForBestFit>("resizeTextForBestFit")
-        .Property<&Text::ResizeTextMinSize, &Text::SetResizeTextMinSize>("resizeTextMinSize")
-        .Property<&Text::ResizeTextMaxSize, &Text::SetResizeTextMaxSize>("resizeTextMaxSize")
+        .Property<&Text::Style, &Text::SetStyle>("style")
+        .Property<&Text::BestFit, &Text::SetBestFit>("bestFit")
+        .Property<&Text::BestFitMinSize, &Text::SetBestFitMinSize>("bestFitMinSize")
+        .Property<&Text::BestFitMaxSize, &Text::SetBestFitMaxSize>("bestFitMaxSize")
         .Property<&Text::Alignment, &Text::SetAlignment>("alignment")
-        .Property<&Text::AlignByGeometry, &Text::SetAlignByGeometry>("alignByGeometry")
-        .Property<&Text::SupportRichText, &Text::SetSupportRichText>("supportRichText")
-        .Property<&Text::HorizontalOverflow, &Text::SetHorizontalOverflow>("horizontalOverflow")
-        .Property<&Text::VerticalOverflow, &Text::SetVerticalOverflow>("verticalOverflow")
+        .Property<&Text::AlignToGlyphs, &Text::SetAlignToGlyphs>("alignToGlyphs")
+        .Property<&Text::RichText, &Text::SetRichText>("richText")
+        .Property<&Text::LineBreaking, &Text::SetLineBreaking>("lineBreaking")
+        .Property<&Text::LineClipping, &Text::SetLineClipping>("lineClipping")
         .Property<&Text::LineSpacing, &Text::SetLineSpacing>("lineSpacing");
 }
 

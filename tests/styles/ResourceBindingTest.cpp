@@ -83,8 +83,8 @@ TEST_F(ResourceBindingTest, AFontStyleAppliesEverySettingAndItsColourToTheText) 
     Hueset::SimpleFontStyle style;
     style.SetFont("DejaVuSans");
     style.SetFontSize(30);
-    style.SetFontStyle(engine::FontStyle::Bold);
-    style.SetAlignment(engine::TextAnchor::MiddleCenter);
+    style.SetFontStyle(engine::TextStyle::Bold);
+    style.SetAlignment(engine::TextAlignment::Centre);
     style.SetLineSpacing(1.5f);
     style.SetColor({0.2f, 0.3f, 0.4f, 1});
     dictionary->FontStyles().Set("title", style);
@@ -92,8 +92,8 @@ TEST_F(ResourceBindingTest, AFontStyleAppliesEverySettingAndItsColourToTheText) 
     StepFrames(1);
     EXPECT_EQ(text->Font(), "DejaVuSans");
     EXPECT_EQ(text->FontSize(), 30);
-    EXPECT_EQ(text->GetFontStyle(), engine::FontStyle::Bold);
-    EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(text->Style(), engine::TextStyle::Bold);
+    EXPECT_EQ(text->Alignment(), engine::TextAlignment::Centre);
     EXPECT_FLOAT_EQ(text->LineSpacing(), 1.5f);
     EXPECT_EQ(text->GetColor(), (engine::Color{0.2f, 0.3f, 0.4f, 1}));
 

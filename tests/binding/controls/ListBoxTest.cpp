@@ -17,7 +17,7 @@ namespace {
 class ListBoxTest : public ControlsTest {
 protected:
     ListBoxTest() {
-        control->Add<engine::ScrollView>()->SetVerticalScrollbar(bar);
+        control->Add<engine::ScrollView>()->SetVerticalBar(bar);
         MakeObject("ContentPanel", control)->Add<engine::LayoutRect>();
         container->Add<engine::Image>();
         auto presenter = container->Add<ListBoxItemPresenter>();

@@ -45,7 +45,7 @@ TEST_F(LayoutUtilitiesTest, DraggingStopsAtTheScreenLessItsMargin) {
 }
 
 TEST_F(LayoutUtilitiesTest, ADragIsDividedByTheScreenScale) {
-    scale->SetScaleFactor(2);
+    scale->SetFactor(2);
     const auto drag = panel->Add<Tether::Utilities::DragLayoutRect>();
     panelRect->SetAnchoredPosition({100, -100});
     StepFrames(1);

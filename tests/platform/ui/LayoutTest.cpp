@@ -47,7 +47,7 @@ TEST_F(LayoutTest, TheScrollBarsValueScrollsTheContentAndADragMovesTheBar) {
     const auto bar = MakeObject("Bar")->Add<engine::ScrollBar>();
     const auto scroll = viewObject->Add<engine::ScrollView>();
     scroll->SetContent(content);
-    scroll->SetVerticalScrollbar(bar);
+    scroll->SetVerticalBar(bar);
     bar->SetValue(0.5f);
     StepFrames(1);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 200);
