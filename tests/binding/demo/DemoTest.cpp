@@ -145,6 +145,8 @@ TEST_F(DemoSceneTest, TheStyleDictionaryColoursThePanel) {
     Open("StyleDemo");
     EXPECT_EQ(Object("Panel")->Find<engine::Image>()->GetColor(), (engine::Color{0.99f, 0.95f, 0.85f, 1}));
     EXPECT_EQ(Object("Heading")->Find<engine::Text>()->FontSize(), 44);
+    Click(*Object("NextPalette"));
+    EXPECT_EQ(Object("Panel")->Find<engine::Image>()->GetColor(), (engine::Color{0.85f, 0.93f, 0.99f, 1}));
 }
 
 TEST(Demo8Test, EntriesStaySortedByNameAndEachRemovesItself) {
