@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "styles/ResourceBindingCheck.h"
 #include "tests/support/EngineFixture.h"
@@ -85,6 +86,13 @@ TEST_F(DemoSceneTest, TheViewModelsOverloadsAreChosenByTheBindingsParameterCount
     Click(*Object("ViewModelButton"));
     EXPECT_EQ(TextOf("Result"),
               "ButtonAppViewModel - Button Clicked with ViewModel and Name: TetherDemo.ButtonAppViewModel, Ada");
+}
+
+TEST_F(DemoSceneTest, TheSliderAndTheTextFollowTheViewModelsValue) {
+    Open("ValueDemo");
+    Object("Slider")->Find<engine::Slider>()->SetValue(0.25f);
+    StepFrames(2);
+    EXPECT_EQ(TextOf("Value"), "0.25");
 }
 
 TEST_F(DemoSceneTest, TheListBoxShowsTheFortyFiveLinesAndSelectsOneAtATime) {
