@@ -7,6 +7,7 @@
 
 #include "binding/controls/ContentControl.h"
 #include "binding/controls/ListBoxItemPresenter.h"
+#include "binding/controls/ToolTip.h"
 #include "binding/databinding/BindingContext.h"
 #include "binding/demo/ButtonApp.h"
 #include "binding/demo/Demo8App.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "styles/ResourceBindingCheck.h"
@@ -75,6 +77,21 @@ TEST_F(DemoSceneTest, ThreeClicksCountFromZero) {
         Click(*Object("CountButton"));
         EXPECT_EQ(TextOf("Result"), expected);
     }
+}
+
+TEST_F(DemoSceneTest, WithThePointerAClickCountsAndAHoverOpensTheButtonsTooltip) {
+    Open("ButtonDemo");
+    const engine::Rect rect = Object("CountButton")->Find<engine::LayoutRect>()->ScreenRect();
+    const engine::Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    engine->Input().QueuePrimaryPress(centre);
+    StepFrames(1);
+    engine->Input().QueuePrimaryRelease();
+    StepFrames(1);
+    EXPECT_EQ(TextOf("Result"), "Button Clicked: 0");
+    StepFrames(10, 0.02);  // the pointer rests on the button past the tooltip's delay
+    const auto controller = Object("ToolTips")->Find<Tether::Controls::ToolTipController>();
+    ASSERT_TRUE(controller->CurrentVisual());
+    EXPECT_EQ(controller->CurrentVisual()->FindChild("Text")->Find<engine::Text>()->GetText(), "Counts in ButtonApp");
 }
 
 TEST_F(DemoSceneTest, TheViewModelsOverloadsAreChosenByTheBindingsParameterCounts) {
