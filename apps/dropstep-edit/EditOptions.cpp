@@ -62,6 +62,10 @@ EditOptions EditOptions::Parse(int argc, char** argv) {
         if (positional.size() != 2) throw std::invalid_argument("serve expects DIR");
         options.command = Command::Serve;
         options.folder = positional[1];
+    } else if (command == "check") {
+        if (positional.size() != 2) throw std::invalid_argument("check expects SCENE");
+        options.command = Command::Check;
+        options.file = positional[1];
     } else {
         throw std::invalid_argument("unknown command '" + command + "'");
     }
@@ -75,6 +79,7 @@ const char* EditOptions::Usage() {
     return "usage: dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S]\n"
            "                        [--data-dir DIR] [--assets DIR]\n"
            "       dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]\n"
+           "       dropstep-edit check SCENE [--assets DIR]\n"
            "       dropstep-edit create TYPE FILE [--assets DIR]\n"
            "       dropstep-edit analytics [--since TIME] [--data-dir DIR]\n"
            "       dropstep-edit serve DIR [--port P]\n"
@@ -87,6 +92,10 @@ const char* EditOptions::Usage() {
            "            by hops, and every coin can be touched by some hop sequence; reports each level\n"
            "            and fails when any failed (--allow-unreachable-coins lets coins out of reach\n"
            "            pass, for levels being worked on)\n"
+           "  check     loads the scene (a name or a *.scene.json path), runs a few frames headless and\n"
+           "            lists every binding, event binding and style binding that does not resolve,\n"
+           "            with the object's path, the component, the member path and the reason;\n"
+           "            fails when any does\n"
            "  create    writes a new asset file (*.asset.json) of an asset type with its defaults,\n"
            "            e.g. create Corvane.VibrationProcessor assets/device/Buzz.asset.json\n"
            "  analytics prints the events the analytics SDKs recorded in the data folder, oldest\n"

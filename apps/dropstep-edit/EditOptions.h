@@ -4,6 +4,7 @@
 //   dropstep-edit run FILE COMPONENT METHOD [--out COPY] [--object NAME] [--seed S] [--data-dir DIR]
 //                     [--assets DIR]
 //   dropstep-edit validate [LIST] [--allow-unreachable-coins] [--assets DIR]
+//   dropstep-edit check SCENE [--assets DIR]
 //   dropstep-edit create TYPE FILE [--assets DIR]
 //   dropstep-edit analytics [--since TIME] [--data-dir DIR]
 //   dropstep-edit serve DIR [--port P]
@@ -14,9 +15,9 @@
 #include <string>
 
 struct EditOptions {
-    enum class Command { Run, Validate, Create, Analytics, Serve, Help };
+    enum class Command { Run, Validate, Check, Create, Analytics, Serve, Help };
     Command command = Command::Help;
-    std::string file;                    // run: the file to edit; create: the asset file
+    std::string file;                    // run: the file to edit; create: the asset file; check: the scene
     std::string component;               // run: the component type; create: the asset type
     std::string method;                  // run: its parameterless authoring command
     std::optional<std::string> out;      // run: where the edited file goes (default: back to FILE)

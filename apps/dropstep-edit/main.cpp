@@ -9,10 +9,12 @@
 #include "apps/dropstep-edit/RunCommand.h"
 #include "apps/dropstep-edit/ServeCommand.h"
 #include "apps/dropstep-edit/ValidateCommand.h"
+#include "binding/diagnostics/SceneCheck.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/serialize/AssetDatabase.h"
+#include "styles/ResourceBindingCheck.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ int Dispatch(const EditOptions& options) {
         const std::filesystem::path data = options.dataDir ? *options.dataDir : engine::DefaultDataPath();
         return PrintAnalytics(data, options.since, std::cout, std::cerr);
     }
+    if (options.command == EditOptions::Command::Check)
+        return Tether::Diagnostics::CheckScene(engine, {options.file, 5, {&Hueset::CheckResourceBinding}}, std::cout);
 
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);

@@ -15,6 +15,7 @@
 #include "binding/common/DynamicValue.h"
 #include "binding/common/INotifyPropertyChanged.h"
 #include "binding/controls/Collection.h"
+#include "binding/controls/IItemList.h"
 #include "binding/controls/INotifyCollectionChanged.h"
 #include "binding/controls/NotifyCollectionChangedEventArgs.h"
 #include "binding/controls/Reentrant.h"
@@ -30,6 +31,7 @@ inline constexpr std::string_view kIndexerPropertyName = "Item[]";
 template <class T>
 class ObservableCollection : public engine::Object,
                              public Collection<T>,
+                             public IItemList,
                              public INotifyCollectionChanged,
                              public Common::INotifyPropertyChanged {
 public:
@@ -51,6 +53,10 @@ public:
     }
 
     void Move(std::int32_t oldIndex, std::int32_t newIndex) { MoveItem(oldIndex, newIndex); }
+
+    // The collection as the controls see it: items as dynamic values.
+    std::int32_t ItemCount() const override { return this->Count(); }
+    DynamicValue ItemAt(std::int32_t index) const override { return Box((*this)[index]); }
 
 protected:
     void CheckReentrancy() const {

@@ -4,6 +4,7 @@
 
 #include "binding/databinding/IMultiValueConverter.h"
 #include "binding/databinding/IValueConverter.h"
+#include "binding/databinding/MemberPath.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Registration.h"
@@ -11,18 +12,6 @@
 namespace Tether::DataBinding {
 
 namespace {
-
-// The path's steps: split at "." with empty pieces dropped.
-std::vector<std::string> SplitPath(std::string_view path) {
-    std::vector<std::string> steps;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t dot = std::min(path.find('.', start), path.size());
-        if (dot > start) steps.emplace_back(path.substr(start, dot - start));
-        start = dot + 1;
-    }
-    return steps;
-}
 
 const std::string& TextOf(const std::shared_ptr<Common::ObservableString>& text) {
     static const std::string empty;
@@ -98,7 +87,7 @@ std::unique_ptr<MemberAccessor> BindingEndpoint::BuildMemberAccessor() const {
         root = DynamicValue(sceneObject->shared_from_this());
     }
     if (path.empty()) return nullptr;
-    return std::make_unique<MemberAccessor>(root, SplitPath(path));
+    return std::make_unique<MemberAccessor>(root, SplitMemberPath(path));
 }
 
 void BindingEndpoint::DropMemberAccessor() {

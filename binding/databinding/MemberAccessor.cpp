@@ -77,7 +77,7 @@ void* MemberAccessor::RecordAddress() const {
 }
 
 void MemberAccessor::ChangeInstance(const DynamicValue& instance) {
-    Unsubscribe();
+    subscription_.Detach();
     instance_ = instance;
     if (instance_.IsNone()) {
         Forget();
@@ -90,7 +90,7 @@ void MemberAccessor::ChangeInstance(const DynamicValue& instance) {
         GetLocal(local_);
         Next = std::make_unique<MemberAccessor>(local_, std::vector<std::string>(Path.begin() + 1, Path.end()));
     }
-    Subscribe();
+    subscription_.Attach(instance_.AsObject(), this, &MemberAccessor::Object_PropertyChanged);
 }
 
 void MemberAccessor::Resolve(const TypeInfo& type) {
@@ -100,20 +100,6 @@ void MemberAccessor::Resolve(const TypeInfo& type) {
     if (!Field && !Property)
         engine::Log::Warning("Unable to find member named '" + std::string(MemberName()) + "' on '" + type.FullName() +
                              "'.");
-}
-
-void MemberAccessor::Subscribe() {
-    engine::Object* object = instance_.AsObject();
-    if (auto* notifier = Common::AsPropertyNotifier(object)) {
-        notifier->PropertyChanged.Add(this, &MemberAccessor::Object_PropertyChanged);
-        subscribed_ = object->weak_from_this();
-    }
-}
-
-void MemberAccessor::Unsubscribe() {
-    if (const auto object = subscribed_.lock())
-        Common::AsPropertyNotifier(object.get())->PropertyChanged.Remove(this, &MemberAccessor::Object_PropertyChanged);
-    subscribed_.reset();
 }
 
 void MemberAccessor::Object_PropertyChanged(engine::Object*, std::string_view propertyName) {
@@ -193,7 +179,7 @@ bool MemberAccessor::IsGenericList(const DynamicValue& value) { return IsGeneric
 bool MemberAccessor::IsGenericList(const TypeInfo* type) { return type && type->IsGenericList(); }
 
 void MemberAccessor::Dispose() {
-    Unsubscribe();
+    subscription_.Detach();
     if (Next) {
         Next->Dispose();
         Next.reset();

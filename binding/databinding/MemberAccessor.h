@@ -12,6 +12,7 @@
 
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
+#include "binding/common/PropertyChangedSubscription.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace Tether::DataBinding {
@@ -67,8 +68,6 @@ private:
     void Resolve(const engine::reflect::TypeInfo& type);
     // No member resolved.
     void Forget();
-    void Subscribe();
-    void Unsubscribe();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
     // The object (or record) the step reads; null without one or once it was destroyed.
     void* InstanceAddress() const {
@@ -86,7 +85,7 @@ private:
     DynamicValue instance_;
     std::vector<std::string> Path;
     // The object this step listens to, kept weakly so a destroyed one is never reached.
-    std::weak_ptr<engine::Object> subscribed_;
+    Common::PropertyChangedSubscription subscription_;
     // This step's value as last read, when a later step follows.
     DynamicValue local_;
 };

@@ -30,11 +30,22 @@ const TypeInfo& Vector4Type() { return Builtin<Vector4>("Dropstep.Vector4"); }
 const TypeInfo& QuaternionType() { return Builtin<Quaternion>("Dropstep.Quaternion"); }
 const TypeInfo& ColorType() { return Builtin<Color>("Dropstep.Color"); }
 const TypeInfo& RectType() { return Builtin<Rect>("Dropstep.Rect"); }
+const TypeInfo& ObjectType() {
+    static const TypeInfo& info = []() -> const TypeInfo& {
+        static TypeInfo type("object", TypeKind::Primitive);
+        type.SetOps(detail::MakeOps<Value>());
+        type.SetNullable(true);
+        type.SetHoldsAnyValue(true);
+        TypeRegistry::Register(type);
+        return type;
+    }();
+    return info;
+}
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
     for (auto type : {&BoolType, &Int32Type, &Int64Type, &FloatType, &DoubleType, &CharType, &StringType, &Vector2Type,
-                      &Vector3Type, &Vector4Type, &QuaternionType, &ColorType, &RectType})
+                      &Vector3Type, &Vector4Type, &QuaternionType, &ColorType, &RectType, &ObjectType})
         type();
     return true;
 }();

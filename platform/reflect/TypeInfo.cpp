@@ -62,6 +62,7 @@ TypeInfo::TypeInfo(std::string fullName, TypeKind kind)
 
 bool TypeInfo::IsInstance(const Value& value) const {
     if (value.IsNone()) return false;
+    if (anyValue_) return true;
     if (kind_ == TypeKind::Reference) return IsInstance(value.AsObject());
     return value.Type() == this;
 }

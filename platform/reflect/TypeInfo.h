@@ -126,6 +126,8 @@ public:
     bool IsReference() const { return kind_ == TypeKind::Reference; }
     bool IsGenericList() const { return kind_ == TypeKind::List; }
     bool IsEngineObjectType() const { return engineObject_; }
+    // The "object" type: every value that is present is an instance.
+    bool HoldsAnyValue() const { return anyValue_; }
 
     // Same type, subtype or implemented interface.
     bool IsInstance(const Value& value) const;
@@ -170,6 +172,7 @@ public:
     void SetList(ListOps list) { list_ = list; }
     void SetNullable(bool nullable) { nullable_ = nullable; }
     void SetEngineObject(bool engineObject) { engineObject_ = engineObject; }
+    void SetHoldsAnyValue(bool any) { anyValue_ = any; }
     void AddEnumMember(std::string name, std::int64_t value) { enumMembers_.push_back({std::move(name), value}); }
     void SetEnumRange(std::int64_t lowest, std::int64_t highest) {
         enumLowest_ = lowest;
@@ -191,6 +194,7 @@ private:
     TypeKind kind_;
     bool nullable_ = false;
     bool engineObject_ = false;
+    bool anyValue_ = false;
     std::vector<const TypeInfo*> bases_;
     std::function<std::shared_ptr<Object>()> factory_;
     bool (*isInstance_)(const Object*) = nullptr;

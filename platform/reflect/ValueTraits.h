@@ -34,6 +34,8 @@ const TypeInfo& Vector4Type();
 const TypeInfo& QuaternionType();
 const TypeInfo& ColorType();
 const TypeInfo& RectType();
+// "object": a member that holds any dynamic value (none, a value kind or an object).
+const TypeInfo& ObjectType();
 
 template <class T> const TypeInfo& TypeOf();
 template <class T> struct ValueTraits;
@@ -98,6 +100,8 @@ template <class T> const TypeInfo& TypeOf() {
         return ColorType();
     else if constexpr (std::is_same_v<U, Rect>)
         return RectType();
+    else if constexpr (std::is_same_v<U, Value>)
+        return ObjectType();
     else if constexpr (detail::IsSharedPtr<U>::value)
         return TypeOf<typename detail::IsSharedPtr<U>::Element>();
     else if constexpr (detail::IsRef<U>::value)
@@ -122,6 +126,15 @@ requires(std::is_arithmetic_v<T> || std::is_same_v<T, Vector2> || std::is_same_v
             return true;
         }
         return false;
+    }
+};
+
+// A dynamic value travels as itself.
+template <> struct ValueTraits<Value> {
+    static void Store(const Value& v, Value& out) { out = v; }
+    static bool Load(const Value& value, Value& v) {
+        v = value;
+        return true;
     }
 };
 
@@ -197,7 +210,8 @@ template <class T>
 requires(std::is_class_v<T> && !std::is_base_of_v<Object, T> && !std::is_same_v<T, std::string> &&
          !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Vector4> &&
          !std::is_same_v<T, Quaternion> && !std::is_same_v<T, Color> && !std::is_same_v<T, Rect> &&
-         !detail::IsSharedPtr<T>::value && !detail::IsRef<T>::value) struct ValueTraits<T> {
+         !std::is_same_v<T, Value> && !detail::IsSharedPtr<T>::value &&
+         !detail::IsRef<T>::value) struct ValueTraits<T> {
     static void Store(const T& v, Value& out) { out = Value(RecordValue{&TypeOf<T>(), std::make_shared<const T>(v)}); }
     static bool Load(const Value& value, T& v) {
         if (const auto* held = value.TryGet<RecordValue>(); held && held->type == &TypeOf<T>()) {

@@ -2,6 +2,8 @@
 // The placement record of a UI object, relative to its parent's rectangle (the screen for a
 // top-level one): anchors (fractions of the parent), pivot (fraction of itself), the pivot's
 // offset from the anchors, and the size beyond the anchors' span.
+#include <utility>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -27,12 +29,19 @@ public:
     // of the ancestors up to the screen (Canvas::ScreenSize()).
     Rect ScreenRect() const;
 
+    // Asks the layout pass to place this rectangle's children again; the pass takes the
+    // request (TakeRebuildRequest) when it runs.
+    void MarkForRebuild() { rebuildRequested_ = true; }
+    bool RebuildRequested() const { return rebuildRequested_; }
+    bool TakeRebuildRequest() { return std::exchange(rebuildRequested_, false); }
+
 private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100, 100};
+    bool rebuildRequested_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Which object template shows values of one runtime type (its short name, without namespace)
+// in a content control, and whether the shown object may be kept for reuse.
+#include <memory>
+#include <string>
+
+#include "binding/common/PersistedObservables.h"
+#include "platform/core/Object.h"
+
+namespace Tether::Controls {
+
+class DataTemplate : public engine::Object {
+    DROPSTEP_OBJECT(DataTemplate)
+public:
+    std::shared_ptr<Common::ObservableSceneObject> Template = std::make_shared<Common::ObservableSceneObject>();
+    bool AllowCaching = true;
+    std::string DataType;
+    // Not used by the controls.
+    std::string Key;
+};
+
+}  // namespace Tether::Controls
