@@ -1,4 +1,5 @@
-// dropstep: the game. Opens the preference store, runs the chosen scene, flushes at quit.
+// dropstep: the game. Opens the preference store, runs the chosen scene in a window (or
+// headless), flushes at quit.
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -6,6 +7,7 @@
 #include "apps/dropstep/Autoplay.h"
 #include "apps/dropstep/CommandLine.h"
 #include "apps/dropstep/HeadlessRun.h"
+#include "apps/dropstep/WindowedRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -47,10 +49,16 @@ int main(int argc, char** argv) {
 
     engine::Engine::Options settings;
     settings.seed = options.seed;
+    // A played window runs on the machine's clock; every other run steps frames of 1/60 s.
+    if (!options.headless && !options.screenshot && !autoplay) settings.clock = std::make_shared<engine::SteadyClock>();
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
     OpenPreferences(engine, options);
-    const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
+    int status = 0;
+    if (!options.headless)
+        status = RunWindowed(engine, options, autoplay, std::cout);
+    else
+        status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     return status;
 }

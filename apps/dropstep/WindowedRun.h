@@ -1,0 +1,19 @@
+#pragma once
+// The game in a window: the window, its renderer and the sound are opened, then the chosen
+// scene runs until the window closes (or, with --screenshot, offscreen for a number of
+// frames of 1/60 s, after which the last frame is saved as a PNG file). With --autoplay the
+// bot plays in the window for a person to watch.
+#include <optional>
+#include <ostream>
+
+#include "apps/dropstep/Autoplay.h"
+#include "apps/dropstep/CommandLine.h"
+#include "platform/core/Engine.h"
+
+// The scene a windowed run opens first: the one asked for, else the loading scene when the
+// game has one, else the gameplay scene.
+std::string FirstScene(engine::Engine& engine, const CommandLine& options);
+
+// Returns the process exit code: 0 when the game ran (and the picture was saved).
+int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::optional<AutoplayOptions>& autoplay,
+                std::ostream& out);
