@@ -25,15 +25,33 @@ engine::WindowSettings SettingsFrom(const CommandLine& options) {
     return settings;
 }
 
-int TakeScreenshot(engine::Engine& engine, engine::WindowBackend& window, const CommandLine& options,
-                   std::ostream& out) {
-    const int frames = options.framesChosen ? options.frames : 180;
-    for (int frame = 0; frame < std::max(frames, 1) && !engine.QuitRequested(); ++frame) engine.Step(kFrameSeconds);
-    window.SaveScreenshot(*options.screenshot);
-    out << "Saved frame " << engine.Time().frameCount << " of '" << engine.Scenes().ActiveScene().Name() << "' as "
-        << *options.screenshot << "\n";
-    return 0;
-}
+// Saves the window's frame once the run has drawn `frames` frames (it draws after the window).
+class ScreenshotAt final : public engine::EngineSystem {
+public:
+    ScreenshotAt(engine::WindowBackend& window, std::string file, int frames, std::ostream& out)
+        : window_(window), file_(std::move(file)), frames_(std::max(frames, 1)), out_(out) {}
+
+    void Render(engine::Engine& engine) override {
+        if (++drawn_ == frames_) Save(engine);
+    }
+    void Save(engine::Engine& engine) {
+        window_.SaveScreenshot(file_);
+        saved_ = true;
+        out_ << "Saved frame " << drawn_ << " of '" << engine.Scenes().ActiveScene().Name() << "' as " << file_
+             << "\n";
+    }
+    bool Saved() const { return saved_; }
+
+private:
+    engine::WindowBackend& window_;
+    std::string file_;
+    int frames_;
+    int drawn_ = 0;
+    bool saved_ = false;
+    std::ostream& out_;
+};
+
+int FramesBeforeScreenshot(const CommandLine& options) { return options.framesChosen ? options.frames : 180; }
 
 void Play(engine::Engine& engine) {
     auto next = std::chrono::steady_clock::now();
@@ -58,7 +76,16 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::o
         std::unique_ptr<engine::SdlAudioOutput> sound;
         if (!options.screenshot)
             sound = std::make_unique<engine::SdlAudioOutput>(engine::DefaultAssetsRoot() / "sounds");
-        if (autoplay) return RunAutoplay(engine, *autoplay, out);
+        std::shared_ptr<ScreenshotAt> screenshot;
+        if (options.screenshot) {
+            screenshot = std::make_shared<ScreenshotAt>(window, *options.screenshot, FramesBeforeScreenshot(options), out);
+            engine.AddSystem(screenshot);
+        }
+        if (autoplay) {
+            const int status = RunAutoplay(engine, *autoplay, out);
+            if (screenshot && !screenshot->Saved()) screenshot->Save(engine);
+            return status;
+        }
         const std::string scene = FirstScene(engine, options);
         try {
             engine.Scenes().Open(scene);
@@ -66,7 +93,10 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::o
             out << "dropstep: cannot open scene '" << scene << "': " << e.what() << "\n";
             return 1;
         }
-        if (options.screenshot) return TakeScreenshot(engine, window, options, out);
+        if (screenshot) {
+            while (!screenshot->Saved() && !engine.QuitRequested()) engine.Step(kFrameSeconds);
+            return 0;
+        }
         Play(engine);
         return 0;
     } catch (const std::exception& e) {

@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window: the window, its renderer and the sound are opened, then the chosen
-// scene runs until the window closes (or, with --screenshot, offscreen for a number of
-// frames of 1/60 s, after which the last frame is saved as a PNG file). With --autoplay the
-// bot plays in the window for a person to watch.
+// scene runs until the window closes. With --autoplay the bot plays in the window for a
+// person to watch. With --screenshot the window is offscreen, frames are 1/60 s, and frame
+// N is saved as a PNG file (the run ends there, or with the bot's levels under --autoplay).
 #include <optional>
 #include <ostream>
 

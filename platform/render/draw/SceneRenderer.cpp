@@ -29,8 +29,6 @@ struct Instance {
 
 Vector3 Normalised(Vector3 v) { return v / v.Magnitude(); }
 
-unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(Clamp01(v) * 255.0f)); }
-
 }  // namespace
 
 struct SceneRenderer::Gpu {
@@ -173,10 +171,10 @@ void SceneRenderer::DrawBackground(int height) {
         for (int i = 0; i < 256; ++i) {
             const Color c = uploadedSky_.Evaluate(static_cast<float>(i) / 255.0f);
             const std::size_t at = static_cast<std::size_t>(i) * 4;
-            skyTexels_[at] = Byte(c.r), skyTexels_[at + 1] = Byte(c.g), skyTexels_[at + 2] = Byte(c.b);
-            skyTexels_[at + 3] = 255;
+            skyTexels_[at] = c.r, skyTexels_[at + 1] = c.g, skyTexels_[at + 2] = c.b, skyTexels_[at + 3] = 1;
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, skyTexels_.data());
+        // Full precision until the dithered write, so the gradient shows no bands.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 256, 1, 0, GL_RGBA, GL_FLOAT, skyTexels_.data());
         ++uploads_;
         skyBottom_ = uploadedSky_.Evaluate(0);
         skyTop_ = uploadedSky_.Evaluate(1);

@@ -61,7 +61,7 @@ private:
     Ref<GradientSky> sky_;
     Gradient uploadedSky_;
     bool skyUploaded_ = false;
-    std::array<unsigned char, 256 * 4> skyTexels_{};
+    std::array<float, 256 * 4> skyTexels_{};
     Color skyBottom_, skyTop_;
     Matrix4 viewProjection_ = Matrix4::Identity();
     int drawCalls_ = 0;
