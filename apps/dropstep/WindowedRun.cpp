@@ -37,8 +37,7 @@ public:
     void Save(engine::Engine& engine) {
         window_.SaveScreenshot(file_);
         saved_ = true;
-        out_ << "Saved frame " << drawn_ << " of '" << engine.Scenes().ActiveScene().Name() << "' as " << file_
-             << "\n";
+        out_ << "Saved frame " << drawn_ << " of '" << engine.Scenes().ActiveScene().Name() << "' as " << file_ << "\n";
     }
     bool Saved() const { return saved_; }
 
@@ -78,7 +77,8 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::o
             sound = std::make_unique<engine::SdlAudioOutput>(engine::DefaultAssetsRoot() / "sounds");
         std::shared_ptr<ScreenshotAt> screenshot;
         if (options.screenshot) {
-            screenshot = std::make_shared<ScreenshotAt>(window, *options.screenshot, FramesBeforeScreenshot(options), out);
+            screenshot =
+                std::make_shared<ScreenshotAt>(window, *options.screenshot, FramesBeforeScreenshot(options), out);
             engine.AddSystem(screenshot);
         }
         if (autoplay) {
