@@ -141,11 +141,15 @@ void WindowBackend::Render(Engine& engine) {
     window_.DrawableSize(w, h);
     if (w != width_ || h != height_) UpdateScreen();
     if (width_ <= 0 || height_ <= 0) return;  // minimised
+    DrawFrame(engine);
+    target_.Present(width_, height_);
+    window_.Swap();
+}
+
+void WindowBackend::DrawFrame(Engine& engine) {
     target_.Begin(width_, height_);
     scene_.Draw(engine, width_, height_);
     ui_.Draw(engine, width_, height_);
-    target_.Present(width_, height_);
-    window_.Swap();
 }
 
 void WindowBackend::RecreateContext() {

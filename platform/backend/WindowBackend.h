@@ -37,6 +37,8 @@ public:
     void PollEvents(Engine& engine) override;
     void Render(Engine& engine) override;
 
+    // Draws the engine's frame into the frame target, without showing it (Render does both).
+    void DrawFrame(Engine& engine);
     // The last frame drawn.
     void Capture(FrameImage& into) const { target_.Read(into); }
     void SaveScreenshot(const std::filesystem::path& file) const;

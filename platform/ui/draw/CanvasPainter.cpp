@@ -50,10 +50,14 @@ void CanvasPainter::Paint(Engine& engine) {
     UIEventSystem& events = UIEventSystem::Of(engine);
     hovered_ = events.Hovered().get();
     held_ = engine.Input().PrimaryHeld();
-    for (const Ref<Canvas>& canvas : events.Canvases())
-        if (canvas && canvas->IsDrawn()) order_.push_back(canvas.get());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Insertion in sorting order keeps equal orders in registration order, without the
+    // buffer a stable sort allocates (a frame has a handful of canvases).
+    for (const Ref<Canvas>& canvas : events.Canvases()) {
+        if (!canvas || !canvas->IsDrawn()) continue;
+        auto at = order_.end();
+        while (at != order_.begin() && (*(at - 1))->SortingOrder() > canvas->SortingOrder()) --at;
+        order_.insert(at, canvas.get());
+    }
     for (const Canvas* canvas : order_) {
         const std::size_t first = mesh_.Size();
         PaintObject(canvas->Owner(), 1, true);

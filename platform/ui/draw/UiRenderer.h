@@ -32,6 +32,8 @@ public:
     int DrawCalls() const { return drawCalls_; }
     int Uploads() const { return uploads_; }
     TextPainter& Text() { return text_; }
+    // The quads of the last draw.
+    const CanvasPainter& Painter() const { return painter_; }
 
 private:
     struct Gpu;
