@@ -70,6 +70,11 @@ std::string FirstScene(engine::Engine& engine, const CommandLine& options) {
 
 int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::optional<AutoplayOptions>& autoplay,
                 std::ostream& out) {
+    if (!options.screenshot && !autoplay && !engine::HasDisplay()) {
+        out << "dropstep: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset);"
+               " use --headless, or --screenshot FILE.png\n";
+        return 2;
+    }
     try {
         engine::WindowBackend& window = engine::WindowBackend::Open(engine, SettingsFrom(options));
         std::unique_ptr<engine::SdlAudioOutput> sound;

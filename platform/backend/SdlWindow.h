@@ -17,6 +17,9 @@ struct WindowSettings {
     std::string title = "Dropstep";
 };
 
+// Whether there is a display (X11 or Wayland) a window can be shown on.
+bool HasDisplay();
+
 class SdlWindow {
 public:
     // Throws std::runtime_error with SDL's reason when the window or context cannot be made.

@@ -1,5 +1,7 @@
 #include "platform/render/VisualSet.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -15,10 +17,22 @@ VisualSet& VisualSet::Of(Engine& engine) {
     return *set;
 }
 
-void VisualSet::Add(MeshVisual& visual) { visuals_.emplace_back(&visual); }
+void VisualSet::Add(MeshVisual& visual) {
+    // Without a renderer nobody asks for the visuals; removed ones are dropped here too, once
+    // the set has doubled, so a long run without one does not grow.
+    if (visuals_.size() >= pruneAt_) {
+        Prune();
+        pruneAt_ = std::max<std::size_t>(kFirstPrune, visuals_.size() * 2);
+    }
+    visuals_.emplace_back(&visual);
+}
+
+void VisualSet::Prune() {
+    std::erase_if(visuals_, [](const Ref<MeshVisual>& v) { return !v; });
+}
 
 const std::vector<Ref<MeshVisual>>& VisualSet::Visuals() {
-    std::erase_if(visuals_, [](const Ref<MeshVisual>& v) { return !v; });
+    Prune();
     return visuals_;
 }
 

@@ -24,7 +24,11 @@ public:
     const std::vector<Ref<MeshVisual>>& Visuals();
 
 private:
+    static constexpr std::size_t kFirstPrune = 256;
+    void Prune();
+
     std::vector<Ref<MeshVisual>> visuals_;
+    std::size_t pruneAt_ = kFirstPrune;
 };
 
 }  // namespace engine

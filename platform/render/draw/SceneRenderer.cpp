@@ -71,12 +71,7 @@ void SceneRenderer::EnsureGpu() {
     gpu->edges = glGetUniformLocation(p, "uEdges");
     gpu->fog = glGetUniformLocation(p, "uFog");
     glGenVertexArrays(1, &gpu->emptyVao);
-    glGenTextures(1, &gpu->skyTexture);
-    glBindTexture(GL_TEXTURE_2D, gpu->skyTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu->skyTexture = MakeSmoothTexture();
     for (int kind = 0; kind < kMeshKinds; ++kind) {
         const MeshGeometry geometry = MeshGeometry::Build(static_cast<MeshKind>(kind));
         Gpu::Mesh& mesh = gpu->meshes[static_cast<std::size_t>(kind)];

@@ -39,12 +39,7 @@ void UiRenderer::EnsureGpu() {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, softness)));
     glBindVertexArray(0);
-    glGenTextures(1, &gpu->atlas);
-    glBindTexture(GL_TEXTURE_2D, gpu->atlas);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu->atlas = MakeSmoothTexture();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GlyphAtlas& atlas = text_.Atlas();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,

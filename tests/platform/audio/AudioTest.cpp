@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -56,37 +57,43 @@ TEST(AudioTest, TheMasterVolumeIsClampedToZeroToOne) {
     }
 }
 
-TEST(AudioTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSo) {
-    engine::Log::SetConsoleEnabled(false);
-    auto log = std::make_shared<engine::LogCapture>();
-    engine::ScopedLogSink guard(log);
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        engine::SdlAudioOutput output(engine::DefaultAssetsRoot() / "sounds");
-        EXPECT_FALSE(output.HasDevice());
-        engine::Audio::Play("hop");
-        engine::Audio::Play("no-such-sound");
+// An audio output opened on a named SDL audio driver, with the log captured.
+class AudioOutputTest : public ::testing::Test {
+protected:
+    AudioOutputTest() { engine::Log::SetConsoleEnabled(false); }
+    std::unique_ptr<engine::SdlAudioOutput> Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        auto output = std::make_unique<engine::SdlAudioOutput>(engine::DefaultAssetsRoot() / "sounds");
+        unsetenv("SDL_AUDIODRIVER");
+        return output;
     }
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(CountStarting(*log, engine::LogLevel::Info, "Audio: no audio device"), 1u);
+    std::size_t Logged(engine::LogLevel level, std::string_view prefix) const {
+        return CountStarting(*log, level, prefix);
+    }
+
+    std::shared_ptr<engine::LogCapture> log = std::make_shared<engine::LogCapture>();
+    engine::ScopedLogSink guard{log};
+};
+
+TEST_F(AudioOutputTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSo) {
+    auto output = Open("no-such-driver");
+    EXPECT_FALSE(output->HasDevice());
+    engine::Audio::Play("hop");
+    engine::Audio::Play("no-such-sound");
+    output.reset();
+    EXPECT_EQ(Logged(engine::LogLevel::Info, "Audio: no audio device"), 1u);
     engine::Audio::Play("hop");  // no output at all: nothing happens
 }
 
-TEST(AudioTest, ShippedSoundsLoadOnADeviceAndAMissingOneIsReportedOnce) {
-    engine::Log::SetConsoleEnabled(false);
-    auto log = std::make_shared<engine::LogCapture>();
-    engine::ScopedLogSink guard(log);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    {
-        engine::SdlAudioOutput output(engine::DefaultAssetsRoot() / "sounds");
-        ASSERT_TRUE(output.HasDevice());
-        for (const char* sound : {"hop", "jump", "coin", "win", "lose"}) output.Play(sound);
-        output.Play("no-such-sound");
-        output.Play("no-such-sound");
-    }
-    unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(CountStarting(*log, engine::LogLevel::Warning, "Audio: cannot"), 1u);
-    EXPECT_EQ(CountStarting(*log, engine::LogLevel::Warning, "Audio: cannot play 'no-such-sound'"), 1u);
+TEST_F(AudioOutputTest, ShippedSoundsLoadOnADeviceAndAMissingOneIsReportedOnce) {
+    auto output = Open("dummy");
+    ASSERT_TRUE(output->HasDevice());
+    for (const char* sound : {"hop", "jump", "coin", "win", "lose"}) output->Play(sound);
+    output->Play("no-such-sound");
+    output->Play("no-such-sound");
+    output.reset();
+    EXPECT_EQ(Logged(engine::LogLevel::Warning, "Audio: cannot"), 1u);
+    EXPECT_EQ(Logged(engine::LogLevel::Warning, "Audio: cannot play 'no-such-sound'"), 1u);
 }
 
 }  // namespace
