@@ -26,6 +26,7 @@ engine::WindowSettings SettingsFrom(const CommandLine& options) {
 }
 
 // Saves the window's frame once the run has drawn `frames` frames (it draws after the window).
+// A picture that cannot be written ends the attempt too, reported, so the run stops.
 class ScreenshotAt final : public engine::EngineSystem {
 public:
     ScreenshotAt(engine::WindowBackend& window, std::string file, int frames, std::ostream& out)
@@ -35,17 +36,26 @@ public:
         if (++drawn_ == frames_) Save(engine);
     }
     void Save(engine::Engine& engine) {
-        window_.SaveScreenshot(file_);
+        done_ = true;
+        try {
+            window_.SaveScreenshot(file_);
+        } catch (const std::exception& e) {
+            out_ << "dropstep: " << e.what() << "\n";
+            return;
+        }
         saved_ = true;
         out_ << "Saved frame " << drawn_ << " of '" << engine.Scenes().ActiveScene().Name() << "' as " << file_ << "\n";
     }
-    bool Saved() const { return saved_; }
+    bool Done() const { return done_; }
+    // The exit code the picture gives the run.
+    int Status() const { return saved_ ? 0 : 1; }
 
 private:
     engine::WindowBackend& window_;
     std::string file_;
     int frames_;
     int drawn_ = 0;
+    bool done_ = false;
     bool saved_ = false;
     std::ostream& out_;
 };
@@ -88,8 +98,9 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::o
         }
         if (autoplay) {
             const int status = RunAutoplay(engine, *autoplay, out);
-            if (screenshot && !screenshot->Saved()) screenshot->Save(engine);
-            return status;
+            if (!screenshot) return status;
+            if (!screenshot->Done()) screenshot->Save(engine);
+            return std::max(status, screenshot->Status());
         }
         const std::string scene = FirstScene(engine, options);
         try {
@@ -99,8 +110,8 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, const std::o
             return 1;
         }
         if (screenshot) {
-            while (!screenshot->Saved() && !engine.QuitRequested()) engine.Step(kFrameSeconds);
-            return 0;
+            while (!screenshot->Done() && !engine.QuitRequested()) engine.Step(kFrameSeconds);
+            return screenshot->Status();
         }
         Play(engine);
         return 0;

@@ -8,7 +8,22 @@
 
 namespace testing_support {
 
+namespace {
+// One hidden GL window for the whole program keeps SDL's GL driver loaded between tests: SDL
+// unloads the driver with the last GL window, and the sanitizer's leak check then no longer
+// sees the references the driver's globals hold and reports their memory as leaked.
+void KeepGlDriverLoaded() {
+    static SDL_Window* const keeper = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        return SDL_CreateWindow("GL driver keeper", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    }();
+    (void)keeper;
+}
+}  // namespace
+
 WindowTest::WindowTest() {
+    KeepGlDriverLoaded();
     engine::WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
