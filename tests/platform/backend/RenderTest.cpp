@@ -8,10 +8,12 @@
 #include "gameplay/bot/TapBot.h"
 #include "platform/render/GradientSky.h"
 #include "platform/render/MeshVisual.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEventSystem.h"
 #include "tests/platform/backend/WindowFixture.h"
 
 namespace {
@@ -160,6 +162,38 @@ TEST_F(RenderTest, CubesOfOneMaterialAreOneDrawAndAnUnchangedFrameUploadsNothing
     Draw(0);
     EXPECT_EQ(window->Scene().Uploads(), 0);
     EXPECT_EQ(window->Ui().Uploads(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+void PushMotion(Vector2 screen) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<int>(screen.x);
+    event.motion.y = testing_support::WindowTest::kHeight - static_cast<int>(screen.y);
+    SDL_PushEvent(&event);
+}
+
+TEST_F(RenderTest, AButtonShowsTheColoursOfItsStatesAsThePointerComesAndGoes) {
+    engine->Scenes().Open("GameplayScene");
+    const auto start = Panel("MenuPanel")->FindBelow<engine::Button>();
+    const engine::Rect rect = start->Owner().Find<engine::LayoutRect>()->ScreenRect();
+    const Vector2 inside{rect.x + rect.height * 0.4f, rect.y + rect.height / 2};  // clear of the label
+    const Vector2 away{5, 5};
+    auto shade = [&](Vector2 pointer) {
+        PushMotion(pointer);
+        Draw(0);
+        return PixelAt(inside);
+    };
+    const Color normal = shade(away);
+    const Color highlighted = shade(inside);
+    EXPECT_EQ(engine::UIEventSystem::Of(*engine).Hovered(), &start->Owner());
+    EXPECT_LT(highlighted.r, normal.r - 0.02f);
+    EXPECT_LT(testing_support::Difference(shade(away), normal), 0.004f);  // the pointer left
+    start->SetInteractable(false);
+    EXPECT_GT(testing_support::Difference(shade(away), normal), 0.1f);
 }
 
 }  // namespace
