@@ -1,5 +1,7 @@
 #include "platform/backend/FrameTarget.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <stdexcept>
 

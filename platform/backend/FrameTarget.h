@@ -3,8 +3,6 @@
 // target (anti-aliased edges whatever the window's own framebuffer offers), resolved into
 // a plain colour target that is shown and that screenshots read. Rebuilt when the size
 // changes; the GL context must be current.
-#include <epoxy/gl.h>
-
 #include "platform/backend/PngFile.h"
 
 namespace engine {
@@ -30,8 +28,9 @@ public:
 private:
     void Build(int width, int height);
 
-    GLuint sampled_ = 0, sampledColor_ = 0, sampledDepth_ = 0;
-    GLuint resolved_ = 0, resolvedColor_ = 0;
+    // GL object names.
+    unsigned int sampled_ = 0, sampledColor_ = 0, sampledDepth_ = 0;
+    unsigned int resolved_ = 0, resolvedColor_ = 0;
     int width_ = 0, height_ = 0;
 };
 
