@@ -7,104 +7,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gameplay/Collect_Coins.h"
-#include "gameplay/CubeBlock.h"
-#include "gameplay/LevelManager.h"
-#include "gameplay/LevelTemplate.h"
-#include "gameplay/LevelsSO.h"
-#include "gameplay/PlayerController.h"
+#include "bench/PlayingCourse.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/AnimationCurve.h"
-#include "platform/render/MeshVisual.h"
-#include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/Instantiate.h"
-#include "ui/UIManager.h"
 
 namespace gameplay_bench {
 
 namespace {
 
-constexpr int kCubes = 500;
-constexpr int kCoinEvery = 5;
-constexpr int kCubeLayer = 8;
-constexpr int kCoinLayer = 9;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr float kBallHeight = 0.75f;
-constexpr float kCoinRadius = 0.24f;  // as the shipped coin: clear of the cube it stands on
-constexpr int kWarmFrames = 120;      // enough hops for a dozen cubes to be sliding
-
-// Cube i of the course: one long staircase the ball goes down on its own, hop after hop.
-engine::Vector3 CubeAt(int i) { return {0, static_cast<float>(-i), static_cast<float>(-i)}; }
-
-// The 500-cube level as the shipped levels are made: a root with its LevelTemplate, cubes
-// with a box collider, a renderer and a CubeBlock, and a coin every fifth cube.
-engine::Ref<engine::SceneObject> BuildCourse() {
-    auto& assets = engine::AssetDatabase::Current();
-    const auto cubeMaterial = assets.LoadAs<engine::Material>("materials/Cube.asset.json");
-    const auto coinMaterial = assets.LoadAs<engine::Material>("materials/Coin.asset.json");
-    auto root = engine::SceneObject::Create("Course");
-    root->Add<LevelTemplate>()->StageCount = kCubes / kCoinEvery;
-    for (int i = 0; i < kCubes; ++i) {
-        auto cube = engine::SceneObject::Create("Block_0", root);
-        cube->SetLayer(kCubeLayer);
-        cube->Transform().SetLocalPosition(CubeAt(i));
-        cube->Add<engine::BoxCollider>();
-        cube->Add<engine::MeshVisual>()->SetSharedMaterial(cubeMaterial);
-        cube->Add<CubeBlock>();
-        if (i % kCoinEvery != kCoinEvery - 1) continue;
-        auto coin = engine::SceneObject::Create("Coin", root);
-        coin->SetLayer(kCoinLayer);
-        coin->Transform().SetLocalPosition(CubeAt(i) + engine::Vector3{0, kBallHeight, 0});
-        auto trigger = coin->Add<engine::SphereCollider>();
-        trigger->SetRadius(kCoinRadius);
-        trigger->SetIsTrigger(true);
-        coin->Add<engine::MeshVisual>()->SetSharedMaterial(coinMaterial);
-        coin->Add<Collect_Coins>();
-    }
-    return root;
-}
-
-std::shared_ptr<engine::ObjectTemplate> CourseTemplate() {
-    const auto original = BuildCourse();
-    auto course = engine::ObjectTemplate::FromObject(*original);
-    engine::RemoveNow(original);
-    return course;
-}
-
-// The gameplay scene with the course as its only level, started and hopping.
-class PlayingScene {
-public:
-    PlayingScene() {
-        engine_.Scenes().Open("GameplayScene");
-        list_->Levels.push_back({"Course", engine::Ref<engine::ObjectTemplate>(course_)});
-        LevelManager::Required().LevelsSO = engine::Ref<LevelsSO>(list_);
-        engine_.Step(kFrame);
-        Restart();
-    }
-
-    void Frame() { engine_.Step(kFrame); }
-    bool Over() const {
-        auto ball = LevelManager::Required().LoadedBall;
-        return !ball || ball->Find<PlayerController>()->IsGameOver();
-    }
-    // A new level through the start control's operation, the first tap, and the warm-up.
-    void Restart() {
-        engine::FindFirstInScenes<UIManager>()->RestartLevel();
-        engine_.Input().QueuePrimaryPress();
-        for (int i = 0; i < kWarmFrames; ++i) Frame();
-    }
-
-private:
-    engine::ScopedPrefs prefs_;
-    engine::Engine engine_;
-    std::shared_ptr<engine::ObjectTemplate> course_ = CourseTemplate();
-    std::shared_ptr<LevelsSO> list_ = std::make_shared<LevelsSO>();
-};
+using namespace bench::course;
 
 void GameplayFrameSubject(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);

@@ -6,7 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libicu-dev
-  libsdl2-dev
+  libsdl2-dev libepoxy-dev libfreetype-dev libharfbuzz-dev libpng-dev
+  libgl1-mesa-dri libegl-mesa0 libegl1 sox
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
 )
 

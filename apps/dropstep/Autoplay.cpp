@@ -74,6 +74,6 @@ int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ost
         return 0;
     } catch (const std::exception& e) {
         out << "autoplay: " << e.what() << "\n";
-        return 1;
+        return engine.QuitRequested() ? 0 : 1;  // closing the window that shows the bot is no failure
     }
 }

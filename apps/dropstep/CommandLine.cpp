@@ -21,6 +21,17 @@ std::string NonEmpty(std::string_view option, std::string_view text) {
     return std::string(text);
 }
 
+// "WxH", both at least 1.
+void ParseWindowSize(std::string_view text, CommandLine& options) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        throw std::invalid_argument("--window expects WxH, got '" + std::string(text) + "'");
+    options.windowWidth = ParseNumberArgument<int>("--window", text.substr(0, x), 0);
+    options.windowHeight = ParseNumberArgument<int>("--window", text.substr(x + 1), 0);
+    if (options.windowWidth < 1 || options.windowHeight < 1)
+        throw std::invalid_argument("--window expects a size of at least 1x1, got '" + std::string(text) + "'");
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -47,6 +58,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             options.sceneFile = std::string(value());
         else if (arg == "--frames")
             options.frames = ParseNumberArgument<int>(arg, value(), 0);
+        else if (arg == "--window")
+            ParseWindowSize(value(), options);
+        else if (arg == "--fullscreen")
+            options.fullscreen = true;
+        else if (arg == "--screenshot")
+            options.screenshot = std::string(value());
         else if (arg == "--seed")
             options.seed = ParseNumberArgument<std::uint32_t>(arg, value(), 0);
         else if (arg == "--notifications")
@@ -66,9 +83,15 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: dropstep [--headless] [--data-dir DIR | --fresh] [--log FILE] [--verbose]\n"
-           "                [--scene NAME | --scene-file PATH] [--frames N] [--seed S] [--notifications]\n"
-           "                [--config-host URL] [--offline]\n"
+    return "usage: dropstep [--window WxH] [--fullscreen] [--data-dir DIR | --fresh] [--log FILE] [--verbose]\n"
+           "                [--scene NAME | --scene-file PATH] [--seed S] [--config-host URL] [--offline]\n"
+           "       dropstep --screenshot FILE.png [--frames N] [--window WxH] [--scene NAME] ...\n"
+           "       dropstep --headless [--frames N] ...\n"
+           "       dropstep --notifications\n"
+           "  --window WxH       the window's size in pixels (default: 540x960)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --screenshot FILE  render offscreen (no display needed) and save frame N as a PNG file\n"
+           "  --headless         run without window or sound for N frames and report the scene\n"
            "  --data-dir DIR     keep the preference store in DIR (default: $DROPSTEP_DATA_DIR,\n"
            "                     else $XDG_DATA_HOME/dropstep, else ~/.local/share/dropstep)\n"
            "  --fresh            start from an empty preference store and keep nothing of the run\n"
@@ -78,7 +101,7 @@ const char* CommandLine::Usage() {
            "                     (default: LoadingScene, which hands over to GameplayScene;\n"
            "                     TemplateLoadingScene opens the service kit's IntegrationDemoScene)\n"
            "  --scene-file PATH  open this scene file instead\n"
-           "  --frames N         frames of 1/60 s to run headless (default: 180)\n"
+           "  --frames N         frames of 1/60 s to run headless or before the screenshot (default: 180)\n"
            "  --seed S           the random seed\n"
            "  --notifications    list the scheduled local notifications and when they show\n"
            "  --config-host URL  fetch the remote configuration from URL (a static host, e.g.\n"

@@ -1,4 +1,5 @@
-// dropstep: the game. Opens the preference store, runs the chosen scene, flushes at quit.
+// dropstep: the game. Opens the preference store, runs the chosen scene in a window (or
+// headless), flushes at quit.
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "apps/dropstep/DesktopSdks.h"
 #include "apps/dropstep/HeadlessRun.h"
 #include "apps/dropstep/RunLog.h"
+#include "apps/dropstep/WindowedRun.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
 
     engine::Engine::Options settings;
     settings.seed = options.seed;
+    // A played window runs on the machine's clock; every other run steps frames of 1/60 s.
+    if (!options.headless && !options.screenshot && !autoplay) settings.clock = std::make_shared<engine::SteadyClock>();
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
     if (options.listNotifications) {
@@ -82,7 +86,11 @@ int main(int argc, char** argv) {
         std::cerr << "dropstep: " << e.what() << "\n";
         return 2;
     }
-    const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
+    int status = 0;
+    if (!options.headless)
+        status = RunWindowed(engine, options, autoplay, std::cout);
+    else
+        status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     int result = status;
     if (!engine::Prefs::Flush()) {

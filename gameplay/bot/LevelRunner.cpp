@@ -6,6 +6,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/ScoreManager.h"
+#include "gameplay/bot/BotHands.h"
 #include "gameplay/bot/CourseMap.h"
 #include "gameplay/bot/CoursePlanner.h"
 #include "gameplay/bot/TapBot.h"
@@ -33,7 +34,8 @@ bool IsShown(const engine::Button& button) {
 
 }  // namespace
 
-LevelRunner::LevelRunner(engine::Engine& engine, double frameSeconds) : engine_(engine), frameSeconds_(frameSeconds) {
+LevelRunner::LevelRunner(engine::Engine& engine, double frameSeconds, BotHands* hands)
+    : engine_(engine), frameSeconds_(frameSeconds), hands_(hands ? *hands : BotHands::Direct()) {
     EventManager& hub = EventManager::Required();
     hub.OnVictoryAction.Add(engine::HandlerKey::Token(this, &kVictory), [this] { victory_ = true; });
     hub.OnDeadAction.Add(engine::HandlerKey::Token(this, &kDeath), [this] { death_ = true; });
@@ -48,7 +50,7 @@ LevelRunner::~LevelRunner() {
 
 void LevelRunner::PressStartControl() {
     for (const auto& button : engine::FindAllInScenes<engine::Button>())
-        if (StartsALevel(*button) && IsShown(*button) && button->Click()) return;
+        if (StartsALevel(*button) && IsShown(*button) && hands_.Press(engine_, *button)) return;
     throw std::runtime_error("no control that starts a level is shown");
 }
 
@@ -68,9 +70,11 @@ LevelRunResult LevelRunner::Play(bool toWin) {
         throw std::runtime_error("level " + std::to_string(result.level) + " cannot be " + (toWin ? "won" : "lost"));
     result.plannedCoins = plan->coins;
 
-    TapBot bot(engine_, *ball, *plan, frameSeconds_);
+    TapBot bot(engine_, *ball, *plan, frameSeconds_, hands_);
     bot.Begin();
     while (!victory_ && !death_) {
+        if (engine_.QuitRequested())
+            throw std::runtime_error("the game was closed during level " + std::to_string(result.level));
         if (result.frames++ >= kFrameLimit)
             throw std::runtime_error("level " + std::to_string(result.level) + " gave no result in time");
         engine_.Step(frameSeconds_);

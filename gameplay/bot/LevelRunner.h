@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class BotHands;
 namespace engine {
 class Engine;
 }
@@ -24,14 +25,15 @@ public:
     static constexpr std::int64_t kFrameLimit = 60 * 60 * 10;  // ten minutes of play
     static constexpr int kSettleFrames = 30;
 
-    explicit LevelRunner(engine::Engine& engine, double frameSeconds = kFrameSeconds);
+    // Without hands the bot presses directly (BotHands::Direct).
+    explicit LevelRunner(engine::Engine& engine, double frameSeconds = kFrameSeconds, BotHands* hands = nullptr);
     ~LevelRunner();
     LevelRunner(const LevelRunner&) = delete;
     LevelRunner& operator=(const LevelRunner&) = delete;
 
     // Starts the next level and plays it to win (or to lose). Fails with a runtime error
-    // when no start control is shown, the level cannot be played as asked, or no result
-    // comes within the frame limit.
+    // when no start control is shown, the level cannot be played as asked, no result
+    // comes within the frame limit, or the application is asked to quit.
     LevelRunResult Play(bool toWin);
 
     // The line a run prints for one level.
@@ -42,6 +44,7 @@ private:
 
     engine::Engine& engine_;
     double frameSeconds_;
+    BotHands& hands_;
     bool victory_ = false;
     bool death_ = false;
 };

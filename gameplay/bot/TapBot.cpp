@@ -11,8 +11,9 @@ namespace {
 const char kSubscription = 0;  // identifies the bot's listener on the hub
 }
 
-TapBot::TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds)
-    : engine_(engine), plan_(std::move(plan)) {
+TapBot::TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds,
+               BotHands& hands)
+    : engine_(engine), hands_(hands), plan_(std::move(plan)) {
     // A tap seen at a hop's frame j lands between j and j + 1 frames into the hop (the hop
     // that the first tap starts has already taken a step in that frame).
     const double middle = (ball.m_startJumpDelta + ball.m_baseJumpTime) / 2.0;
@@ -58,6 +59,6 @@ void TapBot::HopStarted(std::size_t hop) {
 }
 
 void TapBot::Press() {
-    engine_.Input().QueuePrimaryPress();
+    hands_.Tap(engine_);
     ++taps_;
 }

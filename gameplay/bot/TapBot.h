@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "gameplay/bot/BotHands.h"
 #include "gameplay/bot/CoursePlanner.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class TapBot {
 public:
     // Fails with an invalid-argument error when the ball's redirect window leaves no frame
     // inside a hop for a tap that only turns the next hop.
-    TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds);
+    TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds,
+           BotHands& hands = BotHands::Direct());
     ~TapBot();
     TapBot(const TapBot&) = delete;
     TapBot& operator=(const TapBot&) = delete;
@@ -37,6 +39,7 @@ private:
     void Press();
 
     engine::Engine& engine_;
+    BotHands& hands_;
     CoursePlan plan_;
     int framesToMidHop_ = 0;  // from a hop's start to a tap that only turns the next hop
     std::int64_t frame_ = 0;

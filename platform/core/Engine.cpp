@@ -84,6 +84,7 @@ void Engine::Step(double dt) {
 void Engine::Frame() {
     time_.inFrame = true;
     AdvanceTime(clock_->Now());
+    for (auto& s : systems_) Guarded([&] { s->PollEvents(*this); });
     input_.Sample();
     for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
     RunFirstFrameCalls();

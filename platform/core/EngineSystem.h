@@ -7,6 +7,7 @@ class Engine;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual void PollEvents(Engine&) {}   // before the pointer state is sampled (window events)
     virtual void SampleInput(Engine&) {}  // after the pointer state is sampled
     virtual void FixedStep(Engine&) {}    // after the components' fixed steps
     virtual void Render(Engine&) {}       // at the end of the frame

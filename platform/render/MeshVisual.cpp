@@ -1,5 +1,8 @@
 #include "platform/render/MeshVisual.h"
 
+#include "platform/core/Engine.h"
+#include "platform/render/VisualSet.h"
+
 namespace engine {
 
 DROPSTEP_REFLECT_ENUM(MeshKind, "Dropstep.MeshKind",
@@ -20,6 +23,12 @@ DROPSTEP_REFLECT_CLASS(MeshVisual, "Dropstep.MeshVisual", Component) {
 Color MeshVisual::DrawnColor() const {
     const Material* material = material_.get();
     return material ? material->GetColor() : Color::White();
+}
+
+void MeshVisual::OnActivate() {
+    if (listed_) return;
+    listed_ = true;
+    VisualSet::Of(Engine::Current()).Add(*this);
 }
 
 }  // namespace engine

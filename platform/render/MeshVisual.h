@@ -21,9 +21,13 @@ public:
     Color DrawnColor() const;
     bool IsVisible() const { return IsEnabledInTree(); }
 
+    // Joins the engine's visual set the first time the visual comes alive.
+    void OnActivate() override;
+
 private:
     MeshKind mesh_ = MeshKind::Cube;
     Ref<Material> material_;
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -12,15 +12,23 @@ DROPSTEP_REFLECT_CLASS(Canvas, "Dropstep.UI.Canvas", Component) {
 }
 
 namespace {
-Vector2& Screen() {
-    static Vector2 size{1080, 1920};
-    return size;
+struct CanvasScreen {
+    Vector2 size{1080, 1920};
+    float scale = 1;
+};
+CanvasScreen& Screen() {
+    static CanvasScreen screen;
+    return screen;
 }
 }  // namespace
 
-Vector2 Canvas::ScreenSize() { return Screen(); }
+Vector2 Canvas::ScreenSize() { return Screen().size; }
 
-void Canvas::SetScreenSize(Vector2 size) { Screen() = size; }
+void Canvas::SetScreenSize(Vector2 size) { Screen().size = size; }
+
+float Canvas::ScaleFactor() { return Screen().scale; }
+
+void Canvas::SetScaleFactor(float pixelsPerUnit) { Screen().scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1; }
 
 void Canvas::OnActivate() { UIEventSystem::Of(Engine::Current()).Register(*this); }
 

@@ -18,6 +18,11 @@ public:
     // backend sets; 1080 x 1920 until then).
     static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 size);
+    // Screen pixels per authored UI unit: the backend scales the UI, authored for one screen
+    // size, to fit the window (1 until then). Top-level LayoutRects fill the screen measured in
+    // authored units, so anchors keep every element inside the window at any size.
+    static float ScaleFactor();
+    static void SetScaleFactor(float pixelsPerUnit);
 
     void OnActivate() override;
 

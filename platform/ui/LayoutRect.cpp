@@ -27,11 +27,18 @@ Rect LayoutRect::LocalRect(Rect parent) const {
     return {pivotAt.x - size.x * pivot_.x, pivotAt.y - size.y * pivot_.y, size.x, size.y};
 }
 
-Rect LayoutRect::ScreenRect() const {
+Rect LayoutRect::UnscaledRect() const {
     for (const SceneObject* o = Owner().ParentObject(); o; o = o->ParentObject())
-        if (auto parent = o->Find<LayoutRect>()) return LocalRect(parent->ScreenRect());
+        if (auto parent = o->Find<LayoutRect>()) return LocalRect(parent->UnscaledRect());
+    const float scale = Canvas::ScaleFactor();
     const Vector2 screen = Canvas::ScreenSize();
-    return LocalRect({0, 0, screen.x, screen.y});
+    return LocalRect({0, 0, screen.x / scale, screen.y / scale});
+}
+
+Rect LayoutRect::ScreenRect() const {
+    const Rect r = UnscaledRect();
+    const float scale = Canvas::ScaleFactor();
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 
 }  // namespace engine

@@ -26,8 +26,10 @@ public:
     // The rectangle in the parent's rectangle's space (origin at its lower left corner).
     Rect LocalRect(Rect parent) const;
     // The rectangle on screen, in pixels from the lower left corner, through the LayoutRects
-    // of the ancestors up to the screen (Canvas::ScreenSize()).
+    // of the ancestors up to the screen (Canvas::ScreenSize(), scaled by Canvas::ScaleFactor()).
     Rect ScreenRect() const;
+    // The same rectangle in authored units, before the canvas scale.
+    Rect UnscaledRect() const;
 
     // Asks the layout pass to place this rectangle's children again; the pass takes the
     // request (TakeRebuildRequest) when it runs.

@@ -40,6 +40,8 @@ public:
     Ref<SceneObject> Hovered() const { return hovered_; }
 
     void Register(Canvas& canvas);
+    // The registered canvases, in registration order (some may read as none).
+    const std::vector<Ref<Canvas>>& Canvases() const { return canvases_; }
 
 private:
     void Hover(const Ref<SceneObject>& target, const PointerEventData& event);
