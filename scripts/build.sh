@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/<flavour>. Flavours: release (default), sanitize.
+# Configures and builds into build/<flavour>. Flavours: release (default), sanitize (ASan+UBSan),
+# tsan (ThreadSanitizer, for the code that threads share: run its tests from build/tsan).
 # Usage: scripts/build.sh [release|sanitize] [extra cmake -D options...]
 # DROPSTEP_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
@@ -10,6 +11,7 @@ shift || true
 case "$flavour" in
   release)  options=(-DCMAKE_BUILD_TYPE=Release) ;;
   sanitize) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROPSTEP_SANITIZE=ON -DDROPSTEP_BENCH=OFF) ;;
+  tsan)     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDROPSTEP_THREAD_SANITIZE=ON -DDROPSTEP_BENCH=OFF) ;;
   *) echo "unknown build flavour: $flavour" >&2; exit 2 ;;
 esac
 

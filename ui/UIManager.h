@@ -2,7 +2,10 @@
 // Switches the four screen panels in answer to the hub's death and victory events and offers
 // RestartLevel, the one operation that starts a level. Hiding a panel stops drawing its
 // canvas only: its objects stay active and keep receiving events.
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Canvas.h"
 
@@ -24,4 +27,5 @@ private:
     engine::Ref<engine::Canvas> _gameoverPanel;
     engine::Ref<engine::Canvas> _victoryPanel;
     engine::Ref<engine::Canvas> _menuPanel;
+    std::vector<engine::Subscription> subscriptions_;  // to the hub's events, until removal
 };

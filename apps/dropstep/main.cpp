@@ -12,10 +12,11 @@
 
 namespace {
 
-void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
+// The store is flushed at quit for as long as the returned subscription lives.
+engine::Subscription OpenPreferences(engine::Engine& engine, const CommandLine& options) {
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     engine::Prefs::OpenDefault(dataDir);
-    engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
+    return engine.Quitting.Subscribe([] { engine::Prefs::Flush(); });
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     settings.seed = options.seed;
     if (options.dataDir) settings.dataPath = *options.dataDir;
     engine::Engine engine(settings);
-    OpenPreferences(engine, options);
+    const engine::Subscription flushAtQuit = OpenPreferences(engine, options);
     const int status = autoplay ? RunAutoplay(engine, *autoplay, std::cout) : RunHeadless(engine, options, std::cout);
     engine.Quit();
     return status;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Event.h"
+
 namespace engine {
 class Engine;
 }
@@ -25,7 +27,6 @@ public:
     static constexpr int kSettleFrames = 30;
 
     explicit LevelRunner(engine::Engine& engine, double frameSeconds = kFrameSeconds);
-    ~LevelRunner();
     LevelRunner(const LevelRunner&) = delete;
     LevelRunner& operator=(const LevelRunner&) = delete;
 
@@ -44,4 +45,6 @@ private:
     double frameSeconds_;
     bool victory_ = false;
     bool death_ = false;
+    engine::Subscription victorySeen_;  // the hub's results, for the runner's lifetime
+    engine::Subscription deathSeen_;
 };

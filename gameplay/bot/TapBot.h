@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gameplay/bot/CoursePlanner.h"
+#include "platform/core/Event.h"
 
 namespace engine {
 class Engine;
@@ -20,7 +21,6 @@ public:
     // Fails with an invalid-argument error when the ball's redirect window leaves no frame
     // inside a hop for a tap that only turns the next hop.
     TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds);
-    ~TapBot();
     TapBot(const TapBot&) = delete;
     TapBot& operator=(const TapBot&) = delete;
 
@@ -45,4 +45,5 @@ private:
     bool movingRight_ = false;  // the ball's direction for its next hop, as the taps set it
     std::optional<std::int64_t> pressAfterFrame_;
     int taps_ = 0;
+    engine::Subscription collecting_;  // the hub's cube collections, for the bot's lifetime
 };

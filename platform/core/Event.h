@@ -1,21 +1,20 @@
 #pragma once
 // A multicast callback list. Subscribers are identified by (object, member function), so
 // removing a freshly made handler for the same pair removes the earlier one, and a pair
-// added twice is called twice. Subscribing replaces the list atomically (compare-and-swap,
-// retried), so concurrent subscriptions never lose one another; raising calls a snapshot,
-// so a listener may unsubscribe during the raise.
+// added twice is called twice. A callable without such an identity is subscribed with
+// Subscribe, which returns the Subscription that removes it again.
 //
-// Reclaiming replaced lists: the thread that made the event (its home thread) raises with
-// plain loads only, chaining its own nested raises; any other thread announces itself in an
-// atomic count while it reads a list. A replaced list is freed only on the home thread,
-// outside any of its raises, and only while no other thread is reading; until then it waits
-// in a retired chain (freed at the latest with the event).
+// The handlers form an immutable list that every edit replaces whole: edits are serialised
+// by a lock, so concurrent subscriptions and removals from any thread never lose one
+// another; raising takes the current list (a shared snapshot) and calls it, so a listener
+// may unsubscribe, or end the event itself, while the event is raised.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -51,6 +50,50 @@ struct HandlerKey {
     }
 };
 
+// Owns one subscription made with Event::Subscribe: destroying it (or Cancel) removes the
+// handler. It may outlive its event; it then has nothing left to remove.
+class [[nodiscard]] Subscription {
+public:
+    // What a handle reaches its event through; the event cuts it when it ends.
+    struct Link {
+        std::mutex mutex;
+        void* event = nullptr;  // none once the event ended
+        void (*remove)(void* event, const HandlerKey& key) = nullptr;
+    };
+
+    Subscription() = default;
+    ~Subscription() { Cancel(); }
+    Subscription(Subscription&& other) noexcept : link_(std::move(other.link_)), key_(other.key_) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Cancel();
+            link_ = std::move(other.link_);
+            key_ = other.key_;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    // Whether this handle still holds a subscription (its event may have ended since).
+    bool Active() const { return link_ != nullptr; }
+    void Cancel() {
+        if (!link_) return;
+        {
+            const std::lock_guard lock(link_->mutex);
+            if (link_->event) link_->remove(link_->event, key_);
+        }
+        link_.reset();
+    }
+
+private:
+    template <class... Args> friend class Event;
+    Subscription(std::shared_ptr<Link> link, const HandlerKey& key) : link_(std::move(link)), key_(key) {}
+
+    std::shared_ptr<Link> link_;
+    HandlerKey key_;
+};
+
 template <class... Args> class Event {
 public:
     using Callback = std::function<void(Args...)>;
@@ -63,22 +106,10 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    // A raise in progress on the home thread (a listener ended the event's owner) keeps
-    // calling its snapshot: the outermost such raise frees the lists when it ends.
     ~Event() {
-        List* lists = retired_.load(std::memory_order_acquire);
-        if (List* current = list_.load(std::memory_order_acquire)) {
-            current->retiredNext = lists;
-            lists = current;
-        }
-        if (!innermost_) {
-            FreeChain(lists);
-            return;
-        }
-        ReadGuard* guard = innermost_;
-        for (; guard->outer_; guard = guard->outer_) guard->event_ = nullptr;
-        guard->event_ = nullptr;
-        guard->orphans_ = lists;
+        if (!link_) return;
+        const std::lock_guard lock(link_->mutex);  // waits for a handle removing meanwhile
+        link_->event = nullptr;
     }
 
     template <class C> void Add(C* target, void (C::*member)(Args...)) {
@@ -87,134 +118,112 @@ public:
     template <class C> void Remove(C* target, void (C::*member)(Args...)) { Remove(HandlerKey::Of(target, member)); }
 
     void Add(const HandlerKey& key, Callback call) {
-        Update([&](Handlers& list) { list.push_back(Handler{key, std::move(call)}); });
+        Edit([&](Handlers& handlers) { handlers.push_back(Handler{key, std::move(call)}); });
     }
     // Removes the last subscription with this key, if any.
     void Remove(const HandlerKey& key) {
-        Update([&](Handlers& list) {
-            for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        Edit([&](Handlers& handlers) {
+            for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
                 if (it->key == key) {
-                    list.erase(std::next(it).base());
+                    handlers.erase(std::next(it).base());
                     return;
                 }
             }
         });
     }
     void Clear() {
-        Update([](Handlers& list) { list.clear(); });
+        Edit([](Handlers& handlers) { handlers.clear(); });
+    }
+
+    // Subscribes a callable for as long as the returned handle lives.
+    Subscription Subscribe(Callback call) {
+        std::shared_ptr<Subscription::Link> link;
+        HandlerKey key;
+        Edit([&](Handlers& handlers) {
+            if (!link_) {
+                link_ = std::make_shared<Subscription::Link>();
+                link_->event = this;
+                link_->remove = [](void* event, const HandlerKey& k) { static_cast<Event*>(event)->Remove(k); };
+            }
+            link = link_;
+            key = HandlerKey::Token(this, reinterpret_cast<const void*>(++lastSubscription_));
+            handlers.push_back(Handler{key, std::move(call)});
+        });
+        return Subscription(std::move(link), key);
     }
 
     // One plain load: no list is taken when nobody listens.
     bool HasListeners() const { return count_.load(std::memory_order_acquire) > 0; }
-    std::size_t ListenerCount() const { return static_cast<std::size_t>(count_.load(std::memory_order_acquire)); }
+    std::size_t ListenerCount() const { return count_.load(std::memory_order_acquire); }
 
     void Raise(Args... args) const {
         if (!HasListeners()) return;
-        ReadGuard guard(*this);
-        if (const List* list = guard.Snapshot())
-            for (const auto& handler : list->handlers) handler.call(args...);
+        // The snapshot keeps the handlers alive even if a handler ends this event.
+        const std::shared_ptr<const Handlers> list = list_.Load();
+        if (list)
+            for (const auto& handler : *list) handler.call(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
 private:
     using Handlers = std::vector<Handler>;
-    // An immutable snapshot; `retiredNext` links it into the retired chain once replaced.
-    struct List {
-        Handlers handlers;
-        List* retiredNext = nullptr;
-    };
 
-    // Keeps the snapshot it takes alive until it ends: on the home thread by the chain of
-    // nested guards, elsewhere by the count of reading threads.
-    class ReadGuard {
+    // Serialised edits: each copies the current list, changes the copy and publishes it.
+    template <class Change> void Edit(Change change) {
+        const EditLock lock(editing_);
+        const std::shared_ptr<const Handlers> current = list_.Load();
+        auto next = current ? std::make_shared<Handlers>(*current) : std::make_shared<Handlers>();
+        change(*next);
+        count_.store(next->size(), std::memory_order_release);
+        list_.Store(next->empty() ? nullptr : std::shared_ptr<const Handlers>(std::move(next)));
+    }
+    // The current list. Taking or replacing it holds a lock for a pointer copy only, so a
+    // contended take spins briefly.
+    class CurrentList {
     public:
-        explicit ReadGuard(const Event& event) : event_(&event), home_(event.OnHomeThread()) {
-            if (home_)
-                outer_ = std::exchange(event.innermost_, this);
-            else
-                event.foreignReaders_.fetch_add(1, std::memory_order_seq_cst);
+        std::shared_ptr<const Handlers> Load() const {
+            Lock();
+            std::shared_ptr<const Handlers> list = list_;
+            busy_.store(false, std::memory_order_release);
+            return list;
         }
-        ~ReadGuard() {
-            if (!home_) {
-                event_->foreignReaders_.fetch_sub(1, std::memory_order_release);
-            } else if (!event_) {
-                FreeChain(orphans_);  // the event ended during this raise
-            } else if (!(event_->innermost_ = outer_) && event_->retired_.load(std::memory_order_relaxed)) {
-                event_->Reclaim();
-            }
-        }
-        ReadGuard(const ReadGuard&) = delete;
-        ReadGuard& operator=(const ReadGuard&) = delete;
-
-        List* Snapshot() const {
-            return event_->list_.load(home_ ? std::memory_order_acquire : std::memory_order_seq_cst);
-        }
+        void Store(std::shared_ptr<const Handlers> list) {
+            Lock();
+            list_.swap(list);
+            busy_.store(false, std::memory_order_release);
+        }  // the replaced list is released here, outside the lock
 
     private:
-        friend class Event;
-        const Event* event_;  // none once the event ended
-        const bool home_;
-        ReadGuard* outer_ = nullptr;
-        List* orphans_ = nullptr;  // owned once the event ended
+        void Lock() const {
+            while (busy_.exchange(true, std::memory_order_acquire))
+                while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        }
+        mutable std::atomic<bool> busy_{false};
+        std::shared_ptr<const Handlers> list_;
     };
 
-    bool OnHomeThread() const { return std::this_thread::get_id() == home_; }
-
-    template <class Edit> void Update(Edit edit) {
-        ReadGuard guard(*this);  // the list being copied stays alive
-        List* current = guard.Snapshot();
-        while (true) {
-            auto next = std::make_unique<List>();
-            if (current) next->handlers = current->handlers;
-            edit(next->handlers);
-            const auto delta = static_cast<std::ptrdiff_t>(next->handlers.size()) -
-                               static_cast<std::ptrdiff_t>(current ? current->handlers.size() : 0);
-            List* replacement = next->handlers.empty() ? nullptr : next.get();
-            if (list_.compare_exchange_weak(current, replacement, std::memory_order_seq_cst)) {
-                if (replacement) next.release();  // now owned by list_
-                Retire(current);
-                // Adjusted by the change each replacement made, so concurrent edits add up to
-                // the list's size whatever order they finish in.
-                count_.fetch_add(delta, std::memory_order_acq_rel);
-                return;
-            }
+    // Edits are short and rare: a one-byte lock, waiting (not spinning) when contended.
+    class EditLock {
+    public:
+        explicit EditLock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
         }
-    }
-
-    void Retire(List* list) const {
-        if (list) PushChain(list, list);
-    }
-    void PushChain(List* first, List* last) const {
-        List* head = retired_.load(std::memory_order_relaxed);
-        do {
-            last->retiredNext = head;
-        } while (!retired_.compare_exchange_weak(head, first, std::memory_order_release, std::memory_order_relaxed));
-    }
-
-    // Home thread, outside its raises: frees the retired lists unless another thread may
-    // still read one (it took it before it was replaced, so before the chain was taken).
-    void Reclaim() const {
-        List* chain = retired_.exchange(nullptr, std::memory_order_seq_cst);
-        if (!chain) return;
-        if (foreignReaders_.load(std::memory_order_seq_cst) == 0) {
-            FreeChain(chain);
-            return;
+        ~EditLock() {
+            flag_.clear(std::memory_order_release);
+            flag_.notify_one();
         }
-        List* last = chain;
-        while (last->retiredNext) last = last->retiredNext;
-        PushChain(chain, last);
-    }
-    static void FreeChain(List* chain) {
-        while (chain) delete std::exchange(chain, chain->retiredNext);
-    }
+        EditLock(const EditLock&) = delete;
+        EditLock& operator=(const EditLock&) = delete;
 
-    std::atomic<std::ptrdiff_t> count_{0};
-    // Owned: the current list, and the replaced ones until they are freed.
-    std::atomic<List*> list_{nullptr};
-    const std::thread::id home_ = std::this_thread::get_id();
-    mutable ReadGuard* innermost_ = nullptr;  // the home thread's innermost raise or edit
-    mutable std::atomic<std::int32_t> foreignReaders_{0};
-    mutable std::atomic<List*> retired_{nullptr};
+    private:
+        std::atomic_flag& flag_;
+    };
+
+    std::atomic<std::size_t> count_{0};
+    CurrentList list_;
+    std::atomic_flag editing_;
+    std::uintptr_t lastSubscription_ = 0;       // guarded by `editing_`
+    std::shared_ptr<Subscription::Link> link_;  // made by the first Subscribe, guarded by `editing_`
 };
 
 }  // namespace engine
