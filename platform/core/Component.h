@@ -33,11 +33,11 @@ public:
 
     template <class T> Ref<T> Find() const { return owner_->Find<T>(); }
     template <class T> std::vector<Ref<T>> FindAll() const { return owner_->FindAll<T>(); }
-    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
-        return owner_->FindBelow<T>(includeInactive);
+    template <class T> Ref<T> FindBelow(IncludeInactive inactive = IncludeInactive::No) const {
+        return owner_->FindBelow<T>(inactive);
     }
-    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
-        return owner_->FindAllBelow<T>(includeInactive);
+    template <class T> std::vector<Ref<T>> FindAllBelow(IncludeInactive inactive = IncludeInactive::No) const {
+        return owner_->FindAllBelow<T>(inactive);
     }
     template <class T> Ref<T> FindAbove() const { return owner_->FindAbove<T>(); }
 

@@ -34,7 +34,7 @@ void Engine::RunCreation(Component& component) {
 
 void Engine::OnActivated(SceneObject& object) {
     if (batchDepth_ > 0) return;  // the batch's end runs the creation of what is active by then
-    object.VisitSubtree(false, [this](const SceneObject& o) {
+    object.VisitSubtree(IncludeInactive::No, [this](const SceneObject& o) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
@@ -43,19 +43,19 @@ void Engine::OnActivated(SceneObject& object) {
             else if (c->Enabled())
                 Guarded([&] { c->OnActivate(); });
         }
-        return true;
+        return IterationDecision::Continue;
     });
 }
 
 void Engine::OnDeactivated(SceneObject& object) {
-    object.VisitSubtree(true, [this](const SceneObject& o) {
+    object.VisitSubtree(IncludeInactive::Yes, [this](const SceneObject& o) {
         for (const auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             routines_.StopAll(*c);
             if (c->Created() && c->Enabled() && !o.IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
         }
-        return true;
+        return IterationDecision::Continue;
     });
 }
 
@@ -97,9 +97,9 @@ void Engine::RemoveNow(EngineObject& object) {
 void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<SceneObject*> objects;
     for (const auto& root : roots)
-        root->VisitSubtree(true, [&](const SceneObject& o) {
+        root->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& o) {
             if (!o.IsDestroyed()) objects.push_back(const_cast<SceneObject*>(&o));
-            return true;
+            return IterationDecision::Continue;
         });
     Remove(objects);
     // Detaching releases the objects; the roots are held here until the end. Scene roots

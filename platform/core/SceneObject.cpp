@@ -56,7 +56,7 @@ void SceneObject::PropagateActive(bool parentActive) {
 
 Ref<SceneObject> SceneObject::Parent() const { return Ref<SceneObject>(parent_); }
 
-void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionStays) {
+void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement keep) {
     SceneObject* newParent = parent.get();
     if (newParent == parent_) return;
     for (const SceneObject* p = newParent; p; p = p->parent_)
@@ -77,7 +77,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
         newParent->AttachChild(self, newParent->ChildCount());
     else if (scene)
         scene->AddRoot(self);
-    if (worldPositionStays) {
+    if (keep == KeepWorldPlacement::Yes) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
         const Vector3 parentScale = newParent ? newParent->transform_.LossyScale() : Vector3::One();

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Traversal.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class Scene;
 namespace reflect {
 class TypeInfo;
 }
+
+enum class KeepWorldPlacement : bool { No, Yes };
 
 class SceneObject : public EngineObject {
     DROPSTEP_OBJECT(SceneObject)
@@ -47,8 +50,8 @@ public:
     // Hierarchy.
     Ref<SceneObject> Parent() const;
     SceneObject* ParentObject() const { return parent_; }
-    // Re-parents; with `worldPositionStays` the world placement is kept.
-    void SetParent(const Ref<SceneObject>& parent, bool worldPositionStays = true);
+    // Re-parents, keeping the world placement or the local one.
+    void SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement keep = KeepWorldPlacement::Yes);
     std::size_t ChildCount() const { return children_.size(); }
     Ref<SceneObject> Child(std::size_t index) const;
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
@@ -85,19 +88,19 @@ public:
     Ref<Component> Find(std::string_view typeName) const;
 
     // This object first, then its descendants depth first; inactive ones only if asked.
-    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
+    template <class T> Ref<T> FindBelow(IncludeInactive inactive = IncludeInactive::No) const {
         Ref<T> found;
-        VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            if (!found) found = o.Find<T>();
-            return !found;
+        VisitSubtree(inactive, [&](const SceneObject& o) {
+            found = o.Find<T>();
+            return found ? IterationDecision::Break : IterationDecision::Continue;
         });
         return found;
     }
-    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
+    template <class T> std::vector<Ref<T>> FindAllBelow(IncludeInactive inactive = IncludeInactive::No) const {
         std::vector<Ref<T>> found;
-        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+        VisitSubtree(inactive, [&](const SceneObject& o) {
             for (auto& c : o.FindAll<T>()) found.push_back(c);
-            return true;
+            return IterationDecision::Continue;
         });
         return found;
     }
@@ -108,13 +111,13 @@ public:
         return nullptr;
     }
 
-    // Visits this object and its descendants, depth first, while `visit` returns true.
-    template <class Visit> bool VisitSubtree(bool includeInactive, Visit&& visit) const {
-        if (!includeInactive && !activeInTree_) return true;
-        if (!visit(*this)) return false;
+    // Visits this object and its descendants, depth first, until `visit` says Break.
+    template <class Visit> IterationDecision VisitSubtree(IncludeInactive inactive, Visit&& visit) const {
+        if (inactive == IncludeInactive::No && !activeInTree_) return IterationDecision::Continue;
+        if (visit(*this) == IterationDecision::Break) return IterationDecision::Break;
         for (const auto& child : children_)
-            if (!child->VisitSubtree(includeInactive, visit)) return false;
-        return true;
+            if (child->VisitSubtree(inactive, visit) == IterationDecision::Break) return IterationDecision::Break;
+        return IterationDecision::Continue;
     }
 
     // Engine side: attaching components, the hierarchy and the active-state propagation.

@@ -170,9 +170,9 @@ void PhysicsSystem::CapturePose(const SceneObject& object, Pose& out) {
     }
 }
 
-void PhysicsSystem::Refresh(std::size_t slot, bool force) {
+void PhysicsSystem::Refresh(std::size_t slot, RefreshCondition condition) {
     Entry& entry = entries_[slot];
-    if (!force && PoseUnchanged(*entry.owner, entry.pose)) return;
+    if (condition == RefreshCondition::IfMoved && PoseUnchanged(*entry.owner, entry.pose)) return;
     entry.trigger = entry.collider->IsTrigger();
     CapturePose(*entry.owner, entry.pose);
     entry.shape = entry.collider->WorldShape();
@@ -185,11 +185,11 @@ void PhysicsSystem::Refresh(std::size_t slot, bool force) {
 
 void PhysicsSystem::RefreshBeforeQuery() {
     for (std::size_t slot : pendingSlots_) {
-        Refresh(slot, true);
+        Refresh(slot, RefreshCondition::Always);
         entries_[slot].pending = false;
     }
     pendingSlots_.clear();
-    for (std::size_t slot : dynamicSlots_) Refresh(slot, false);
+    for (std::size_t slot : dynamicSlots_) Refresh(slot, RefreshCondition::IfMoved);
 }
 
 void PhysicsSystem::SyncTransforms(Engine& engine) {
@@ -198,15 +198,15 @@ void PhysicsSystem::SyncTransforms(Engine& engine) {
     engine.TakeMovedObjects(moved_);
     for (const auto& moved : moved_) {
         if (!moved) continue;
-        moved->VisitSubtree(true, [&](const SceneObject& object) {
+        moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
             RefreshCollidersOn(object);
-            return true;
+            return IterationDecision::Continue;
         });
     }
 }
 
 void PhysicsSystem::RefreshCollidersOn(const SceneObject& object) {
-    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, false); });
+    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsSystem::IntegrateBodies(float dt) {

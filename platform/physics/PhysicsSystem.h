@@ -106,7 +106,8 @@ private:
     static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
     static void CapturePose(const SceneObject& object, Pose& out);
     void Mark(std::size_t slot, SlotFlag flag, SlotList& list);
-    void Refresh(std::size_t slot, bool force);
+    enum class RefreshCondition : bool { IfMoved, Always };
+    void Refresh(std::size_t slot, RefreshCondition condition);
     void RefreshBeforeQuery();
     void RefreshCollidersOn(const SceneObject& object);
     // Only the address: an entry's object may be going away when its collider is removed.

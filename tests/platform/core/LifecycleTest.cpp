@@ -194,7 +194,7 @@ TEST_F(LifecycleTest, ComponentsAreFoundByTypeAndName) {
     EXPECT_EQ(engine::FindFirstInScenes<Recorder>(), r);
     child->Deactivate();
     EXPECT_FALSE(engine::FindFirstInScenes<Recorder>());
-    EXPECT_EQ(root->FindBelow<Recorder>(true), r);
+    EXPECT_EQ(root->FindBelow<Recorder>(engine::IncludeInactive::Yes), r);
 }
 
 TEST_F(LifecycleTest, TextFormStartsWithTheName) {
