@@ -32,10 +32,23 @@ void Engine::RunCreation(Component& component) {
     if (!component.IsDestroyed() && component.IsEnabledInTree()) Guarded([&] { component.OnActivate(); });
 }
 
+namespace {
+// The objects of a subtree, held while hooks run on them: hooks may change the hierarchy.
+std::vector<std::shared_ptr<SceneObject>> Subtree(const SceneObject& root, IncludeInactive inactive) {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    root.VisitSubtree(inactive, [&](const SceneObject& o) {
+        objects.push_back(std::static_pointer_cast<SceneObject>(const_cast<SceneObject&>(o).shared_from_this()));
+        return IterationDecision::Continue;
+    });
+    return objects;
+}
+}  // namespace
+
 void Engine::OnActivated(SceneObject& object) {
     if (batchDepth_ > 0) return;  // the batch's end runs the creation of what is active by then
-    object.VisitSubtree(IncludeInactive::No, [this](const SceneObject& o) {
-        for (const auto& c : o.Components()) {
+    for (const auto& o : Subtree(object, IncludeInactive::No)) {
+        if (!o->IsActiveInTree()) continue;  // deactivated by an earlier hook
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             if (!c->Created())
@@ -43,20 +56,18 @@ void Engine::OnActivated(SceneObject& object) {
             else if (c->Enabled())
                 Guarded([&] { c->OnActivate(); });
         }
-        return IterationDecision::Continue;
-    });
+    }
 }
 
 void Engine::OnDeactivated(SceneObject& object) {
-    object.VisitSubtree(IncludeInactive::Yes, [this](const SceneObject& o) {
-        for (const auto& c : o.Components()) {
+    for (const auto& o : Subtree(object, IncludeInactive::Yes)) {
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             routines_.StopAll(*c);
-            if (c->Created() && c->Enabled() && !o.IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
+            if (c->Created() && c->Enabled() && !o->IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
         }
-        return IterationDecision::Continue;
-    });
+    }
 }
 
 void Engine::OnEnabledChanged(Component& component) {

@@ -18,7 +18,19 @@ DROPSTEP_REFLECT_CLASS(SceneObject, "Dropstep.SceneObject", EngineObject) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() = default;
+// Releases the hierarchy below one level at a time: a deep chain of objects must not end in
+// a chain of nested destructor calls.
+SceneObject::~SceneObject() {
+    std::vector<std::shared_ptr<SceneObject>> releasing = std::move(children_);
+    while (!releasing.empty()) {
+        std::shared_ptr<SceneObject> child = std::move(releasing.back());
+        releasing.pop_back();
+        child->parent_ = nullptr;
+        if (child.use_count() > 1) continue;  // held elsewhere: it stays, with its subtree
+        for (auto& grandchild : child->children_) releasing.push_back(std::move(grandchild));
+        child->children_.clear();
+    }
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
     auto object = std::make_shared<SceneObject>(std::move(name));
@@ -36,7 +48,7 @@ void SceneObject::SetActivation(bool active) {
     if (active_ == active) return;
     active_ = active;
     const bool wasActive = activeInTree_;
-    PropagateActive(parent_ ? parent_->activeInTree_ : true);
+    RefreshActiveInTree();
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
         if (activeInTree_)
@@ -46,12 +58,23 @@ void SceneObject::SetActivation(bool active) {
     }
 }
 
-void SceneObject::RefreshActiveInTree() { PropagateActive(parent_ ? parent_->activeInTree_ : true); }
+void SceneObject::RefreshActiveInTree() {
+    RefreshOwnActiveInTree();
+    if (children_.empty()) return;
+    // Parents before children, each reading its parent's state: no recursion.
+    std::vector<SceneObject*> pending;
+    for (const auto& child : children_) pending.push_back(child.get());
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        o->RefreshOwnActiveInTree();
+        for (const auto& child : o->children_) pending.push_back(child.get());
+    }
+}
 
-void SceneObject::PropagateActive(bool parentActive) {
-    activeInTree_ = parentActive && active_;
+void SceneObject::RefreshOwnActiveInTree() {
+    activeInTree_ = (parent_ ? parent_->activeInTree_ : true) && active_;
     for (const auto& c : components_) c->RefreshRunnable();
-    for (const auto& child : children_) child->PropagateActive(activeInTree_);
 }
 
 Ref<SceneObject> SceneObject::Parent() const { return Ref<SceneObject>(parent_); }
@@ -194,6 +217,7 @@ void SceneObject::Detach(const Component& component) {
 void SceneObject::AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.ParentChanged();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
 }
 
@@ -203,6 +227,7 @@ std::shared_ptr<SceneObject> SceneObject::DetachChild(const SceneObject& child) 
     auto removed = *it;
     children_.erase(it);
     removed->parent_ = nullptr;
+    removed->transform_.ParentChanged();
     return removed;
 }
 

@@ -111,12 +111,23 @@ public:
         return nullptr;
     }
 
-    // Visits this object and its descendants, depth first, until `visit` says Break.
+    // Visits this object and its descendants, depth first, until `visit` says Break. The
+    // walk keeps its own stack, so a hierarchy of any depth is safe; `visit` must not change
+    // the hierarchy (collect first, then change).
     template <class Visit> IterationDecision VisitSubtree(IncludeInactive inactive, Visit&& visit) const {
-        if (inactive == IncludeInactive::No && !activeInTree_) return IterationDecision::Continue;
+        auto skipped = [inactive](const SceneObject& o) { return inactive == IncludeInactive::No && !o.activeInTree_; };
+        if (skipped(*this)) return IterationDecision::Continue;
         if (visit(*this) == IterationDecision::Break) return IterationDecision::Break;
-        for (const auto& child : children_)
-            if (child->VisitSubtree(inactive, visit) == IterationDecision::Break) return IterationDecision::Break;
+        if (children_.empty()) return IterationDecision::Continue;  // the common leaf: no stack
+        std::vector<const SceneObject*> pending;
+        PushChildren(*this, pending);
+        while (!pending.empty()) {
+            const SceneObject* o = pending.back();
+            pending.pop_back();
+            if (skipped(*o)) continue;
+            if (visit(*o) == IterationDecision::Break) return IterationDecision::Break;
+            PushChildren(*o, pending);
+        }
         return IterationDecision::Continue;
     }
 
@@ -135,7 +146,11 @@ public:
 
 private:
     static bool IsLive(const Component& c);
-    void PropagateActive(bool parentActive);
+    // Last child first, so that popping visits them in order.
+    static void PushChildren(const SceneObject& o, std::vector<const SceneObject*>& pending) {
+        for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) pending.push_back(it->get());
+    }
+    void RefreshOwnActiveInTree();
 
     std::string name_;
     bool active_ = true;
