@@ -110,8 +110,15 @@ void Engine::AdvanceTime(double now) {
 }
 
 void Engine::RunFirstFrameCalls() {
-    // Components created during this pass are appended and get their call in it too.
+    // Components created during this pass are appended and get their call in it too, up to a
+    // budget: a first-frame call that keeps creating more (a template instantiating itself)
+    // must not hold the frame forever. Those beyond it get their call next frame.
+    const std::size_t limit = pendingStart_.size() + kFirstFramePassBudget;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        if (i == limit) {
+            WarnFirstFramePassOverBudget(*pendingStart_[i]);
+            break;
+        }
         Component* c = pendingStart_[i];
         if (c->IsDestroyed() || c->HadFirstFrame() || !c->IsEnabledInTree()) continue;
         c->MarkFirstFrameDone();
@@ -121,6 +128,14 @@ void Engine::RunFirstFrameCalls() {
         Guarded([c] { c->OnFirstFrame(); });
     }
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->HadFirstFrame(); });
+}
+
+void Engine::WarnFirstFramePassOverBudget(const Component& firstDeferred) {
+    if (firstFramePassWarned_) return;
+    firstFramePassWarned_ = true;
+    Log::Warning("more than " + std::to_string(kFirstFramePassBudget) +
+                 " components were created during one first-frame pass; the rest, from '" +
+                 firstDeferred.Owner().Name() + "' on, get their first-frame call in the next frame");
 }
 
 void Engine::RunFixedSteps() {
