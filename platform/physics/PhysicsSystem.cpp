@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -177,7 +178,13 @@ void PhysicsSystem::Refresh(std::size_t slot, RefreshCondition condition) {
     CapturePose(*entry.owner, entry.pose);
     entry.shape = entry.collider->WorldShape();
     entry.bounds = entry.shape.WorldBounds();
-    const SpatialGrid::CellRange cells = grid_.RangeOf(entry.bounds);
+    const bool unplaced = !entry.bounds.IsFinite();
+    if (unplaced && !entry.unplaced)
+        Log::Warning("the collider on '" + entry.owner->Name() +
+                     "' has a position, rotation or scale that is not a finite number; it is left out of "
+                     "queries and contacts until it is placed again");
+    entry.unplaced = unplaced;
+    const SpatialGrid::CellRange cells = unplaced ? SpatialGrid::CellRange{} : grid_.RangeOf(entry.bounds);
     grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
     entry.cells = cells;
     Mark(slot, &Entry::changed, changedSlots_);
@@ -256,7 +263,8 @@ void PhysicsSystem::FindTouchingPairs() {
     for (std::size_t slot : changedSlots_) {
         Entry& entry = entries_[slot];
         entry.changed = false;
-        changedIds_.push_back(entry.id);
+        changedIds_.push_back(entry.id);  // an unplaced collider's contacts end
+        if (entry.unplaced) continue;
         const std::uint32_t stamp = ++stamp_;
         entry.stamp = stamp;
         grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {

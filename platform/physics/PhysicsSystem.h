@@ -91,9 +91,10 @@ private:
         std::uint32_t stamp = 0;  // the last query that visited it
         bool trigger = false;
         // Each flag below says the slot is in the list of the same name.
-        bool dynamic = false;  // on a rigid body: brought up to date before every query
-        bool pending = false;  // enabled or reshaped since the last sync
-        bool changed = false;  // placed anew since the last contact update
+        bool dynamic = false;   // on a rigid body: brought up to date before every query
+        bool pending = false;   // enabled or reshaped since the last sync
+        bool changed = false;   // placed anew since the last contact update
+        bool unplaced = false;  // its placement is not finite: out of the grid, queries and contacts
         ColliderShape shape;
         Bounds bounds;
         // What the syncs read.
