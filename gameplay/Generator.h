@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 class Generator : public engine::Component {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Canvas.h"
 
 class UIManager : public engine::Component {

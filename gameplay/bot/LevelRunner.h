@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 class Engine;

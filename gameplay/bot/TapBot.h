@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "gameplay/bot/CoursePlanner.h"
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 class Engine;

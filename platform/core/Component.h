@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 
@@ -94,14 +94,6 @@ private:
     bool firstFrameDone_ = false;
     bool runnable_ = false;
     std::uint8_t skip_ = 0;
-};
-
-// Authored data hooks: the after-load notification and the before-persist one.
-class PersistenceCallbacks {
-public:
-    virtual ~PersistenceCallbacks() = default;
-    virtual void OnBeforePersist() {}
-    virtual void OnAfterLoad() {}
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"

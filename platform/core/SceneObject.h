@@ -6,18 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/core/Forward.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
 
 namespace engine {
-
-class Component;
-class Scene;
-namespace reflect {
-class TypeInfo;
-}
 
 enum class KeepWorldPlacement : bool { No, Yes };
 

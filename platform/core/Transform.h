@@ -2,7 +2,7 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // The world placement is cached: a change marks the subtree below as moved, and each world
 // placement is worked out again when next read, from the parents down, without recursion.
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

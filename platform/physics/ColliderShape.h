@@ -1,7 +1,7 @@
 #pragma once
 // A collider's shape placed in the world: an oriented box or a sphere. The queries (ray,
 // overlap, bounds) are exact for both kinds.
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/physics/Bounds.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 //         hit.sceneObject->Find<CubeBlock>();
 #include <limits>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RayHit.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/ListTable.h"

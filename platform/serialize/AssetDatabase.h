@@ -15,8 +15,8 @@
 #include <unordered_map>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/reflect/PersistenceCallbacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 

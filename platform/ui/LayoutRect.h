@@ -3,7 +3,7 @@
 // top-level one): anchors (fractions of the parent), pivot (fraction of itself), the pivot's
 // offset from the anchors, and the size beyond the anchors' span.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 
 namespace {
 
