@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -166,6 +167,9 @@ void Engine::CompactLists() {
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(moved_, [](const Ref<SceneObject>& o) { return !o; });
+    if constexpr (kInvariantsChecked)
+        for (const auto& c : graveyard_)
+            DROPSTEP_INVARIANT(c->IsDestroyed(), "a component is marked removed before the frame lists let it go");
     graveyard_.clear();
     listsDirty_ = false;
 }

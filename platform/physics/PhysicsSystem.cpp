@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -53,7 +54,9 @@ void PhysicsSystem::FixedStep(Engine& engine) {
 // Registration.
 
 void PhysicsSystem::Add(Collider& collider) {
-    if (collider.Slot() != Collider::kUnregistered) return;
+    const bool unregistered = collider.Slot() == Collider::kUnregistered;
+    DROPSTEP_INVARIANT(unregistered, "a collider is registered with the physics once");
+    if (!unregistered) return;
     const std::size_t slot = entries_.size();
     Entry& entry = entries_.emplace_back();
     entry.collider = &collider;
@@ -68,7 +71,10 @@ void PhysicsSystem::Add(Collider& collider) {
 
 void PhysicsSystem::Remove(Collider& collider) {
     const std::size_t slot = collider.Slot();
-    if (slot == Collider::kUnregistered) return;
+    if (slot == Collider::kUnregistered) return;  // never registered, or already removed
+    const bool known = slot < entries_.size() && entries_[slot].collider == &collider;
+    DROPSTEP_INVARIANT(known, "a registered collider's slot holds that collider");
+    if (!known) return;
     const Entry& removed = entries_[slot];
     grid_.Move(slot, removed.cells, {});
     contacts_.Forget(removed.id);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Invariant.h"
+
 namespace engine {
 
 namespace {
@@ -97,14 +99,19 @@ void SpatialGrid::Insert(Item item, const CellRange& range) {
 void SpatialGrid::Erase(Item item, const CellRange& range) {
     if (range.Empty()) return;
     if (CellCount(range) > kMaxCellsPerItem) {
-        if (auto it = std::find(oversized_.begin(), oversized_.end(), item); it != oversized_.end())
-            oversized_.erase(it);
+        const auto it = std::find(oversized_.begin(), oversized_.end(), item);
+        DROPSTEP_INVARIANT(it != oversized_.end(), "an oversized item leaves the grid from the oversized list");
+        if (it != oversized_.end()) oversized_.erase(it);
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
-        if (!cells_.Find(key)) return;
+        const bool occupied = cells_.Find(key) != nullptr;
+        DROPSTEP_INVARIANT(occupied, "an item leaves the grid from cells that list it");
+        if (!occupied) return;
         auto& items = cells_.Get(key);
-        if (auto it = std::find(items.begin(), items.end(), item); it != items.end()) {
+        const auto it = std::find(items.begin(), items.end(), item);
+        DROPSTEP_INVARIANT(it != items.end(), "an item leaves the grid from cells that list it");
+        if (it != items.end()) {
             *it = items.back();
             items.pop_back();
         }
