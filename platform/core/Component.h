@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/reflect/Object.h"
-#include "platform/reflect/Ref.h"
+#include "platform/core/EngineBadge.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 
@@ -76,16 +77,16 @@ public:
     bool HadFirstFrame() const { return firstFrameDone_; }
     // Started, enabled and in an active object: the per-frame calls apply.
     bool Runnable() const { return runnable_; }
-    void SetOwner(SceneObject* owner) { owner_ = owner; }
-    void MarkCreated() { created_ = true; }
-    void MarkFirstFrameDone() {
+    void SetOwner(EngineBadge, SceneObject* owner) { owner_ = owner; }
+    void MarkCreated(EngineBadge) { created_ = true; }
+    void MarkFirstFrameDone(EngineBadge) {
         firstFrameDone_ = true;
         RefreshRunnable();
     }
     void RefreshRunnable() {
         runnable_ = firstFrameDone_ && enabled_ && !IsDestroyed() && owner_ && owner_->IsActiveInTree();
     }
-    void MarkRemoved() { MarkDestroyed(); }
+    void MarkRemoved(EngineBadge) { MarkDestroyed(); }
 
 private:
     SceneObject* owner_ = nullptr;

@@ -122,7 +122,7 @@ void Engine::RunFirstFrameCalls() {
         }
         Component* c = pendingStart_[i];
         if (c->IsDestroyed() || c->HadFirstFrame() || !c->IsEnabledInTree()) continue;
-        c->MarkFirstFrameDone();
+        c->MarkFirstFrameDone({});
         fixed_.push_back(c);
         update_.push_back(c);
         late_.push_back(c);
@@ -180,7 +180,7 @@ void Engine::TakeMovedObjects(std::vector<Ref<SceneObject>>& into) {
     into.clear();
     into.swap(moved_);
     for (const auto& o : into)
-        if (o) o->ClearMoved();
+        if (o) o->ClearMoved({});
 }
 
 std::vector<Component*> Engine::LiveComponents() const {

@@ -10,12 +10,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/reflect/Event.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 

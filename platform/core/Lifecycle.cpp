@@ -26,7 +26,7 @@ void Engine::EndCreationBatch() {
 }
 
 void Engine::RunCreation(Component& component) {
-    component.MarkCreated();
+    component.MarkCreated({});
     pendingStart_.push_back(&component);
     Guarded([&] { component.OnCreate(); });
     if (!component.IsDestroyed() && component.IsEnabledInTree()) Guarded([&] { component.OnActivate(); });
@@ -118,7 +118,7 @@ void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<Scene*> scenes;
     for (const auto& root : roots) {
         if (SceneObject* parent = root->ParentObject())
-            parent->DetachChild(*root);
+            parent->DetachChild({}, *root);
         else if (Scene* scene = root->OwningScene();
                  scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
             scenes.push_back(scene);
@@ -139,11 +139,11 @@ void Engine::Remove(const std::vector<SceneObject*>& objects) {
             if (c->IsDestroyed()) continue;
             routines_.StopAll(*c);
             delayed_.Cancel(*c);
-            c->MarkRemoved();
+            c->MarkRemoved({});
             c->RefreshRunnable();
             Bury(c);
         }
-        o->MarkRemoved();
+        o->MarkRemoved({});
     }
 }
 
@@ -155,10 +155,10 @@ void Engine::RemoveComponent(Component& component) {
     }
     routines_.StopAll(component);
     delayed_.Cancel(component);
-    component.MarkRemoved();
+    component.MarkRemoved({});
     component.RefreshRunnable();
     Bury(keep);
-    component.Owner().Detach(component);
+    component.Owner().Detach({}, component);
 }
 
 void Engine::Bury(const std::shared_ptr<Component>& component) {

@@ -90,7 +90,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement k
     Scene* scene = OwningScene();
     std::shared_ptr<SceneObject> self;
     if (parent_)
-        self = parent_->DetachChild(*this);
+        self = parent_->DetachChild({}, *this);
     else if (scene)
         self = scene->RemoveRoot(*this);
     else
@@ -109,7 +109,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement k
             {safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
     }
     RefreshActiveInTree();
-    NoteMoved();
+    NoteMoved({});
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
         if (activeInTree_)
@@ -119,7 +119,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement k
     }
 }
 
-void SceneObject::NoteMoved() {
+void SceneObject::NoteMoved(EngineBadge) {
     if (moved_ || weak_from_this().expired()) return;
     if (Engine* engine = Engine::TryCurrent()) {
         moved_ = true;
@@ -149,7 +149,7 @@ std::size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (SceneObject* parent = parent_) {
-        auto self = parent->DetachChild(*this);
+        auto self = parent->DetachChild({}, *this);
         parent->AttachChild(self, index);
     } else if (Scene* scene = scene_) {
         auto self = scene->RemoveRoot(*this);
@@ -204,13 +204,13 @@ bool SceneObject::IsLive(const Component& c) { return !c.IsDestroyed(); }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     if (IsDestroyed()) throw InvalidOperationError("cannot add a component to the removed object '" + name_ + "'");
-    component->SetOwner(this);
+    component->SetOwner({}, this);
     components_.push_back(component);
     component->RefreshRunnable();
     if (Engine* engine = Engine::TryCurrent()) engine->OnAttached(*component);
 }
 
-void SceneObject::Detach(const Component& component) {
+void SceneObject::Detach(EngineBadge, const Component& component) {
     std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
 }
 
@@ -221,7 +221,7 @@ void SceneObject::AttachChild(const std::shared_ptr<SceneObject>& child, std::si
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
 }
 
-std::shared_ptr<SceneObject> SceneObject::DetachChild(const SceneObject& child) {
+std::shared_ptr<SceneObject> SceneObject::DetachChild(EngineBadge, const SceneObject& child) {
     const auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     auto removed = *it;

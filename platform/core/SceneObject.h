@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineBadge.h"
 #include "platform/core/Forward.h"
-#include "platform/reflect/Object.h"
-#include "platform/reflect/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 
@@ -128,16 +129,16 @@ public:
 
     // Engine side: attaching components, the hierarchy and the active-state propagation.
     void Attach(const std::shared_ptr<Component>& component);
-    void Detach(const Component& component);
+    void Detach(EngineBadge, const Component& component);
     void AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index);
-    std::shared_ptr<SceneObject> DetachChild(const SceneObject& child);
-    void SetOwningScene(Scene* scene) { scene_ = scene; }
+    std::shared_ptr<SceneObject> DetachChild(EngineBadge, const SceneObject& child);
+    void SetOwningScene(EngineBadge, Scene* scene) { scene_ = scene; }
     void RefreshActiveInTree();
-    void MarkRemoved() { MarkDestroyed(); }
+    void MarkRemoved(EngineBadge) { MarkDestroyed(); }
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
-    void NoteMoved();
-    void ClearMoved() { moved_ = false; }
+    void NoteMoved(EngineBadge);
+    void ClearMoved(EngineBadge) { moved_ = false; }
 
 private:
     static bool IsLive(const Component& c);

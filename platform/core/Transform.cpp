@@ -15,7 +15,7 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 
 void Transform::Changed() {
     MarkStale();
-    owner_.NoteMoved();
+    owner_.NoteMoved({});
 }
 
 void Transform::MarkStale() {

@@ -53,7 +53,7 @@ void PhysicsSystem::FixedStep(Engine& engine) {
 
 // Registration.
 
-void PhysicsSystem::Add(Collider& collider) {
+void PhysicsSystem::Add(PhysicsBadge, Collider& collider) {
     const bool unregistered = collider.Slot() == Collider::kUnregistered;
     DROPSTEP_INVARIANT(unregistered, "a collider is registered with the physics once");
     if (!unregistered) return;
@@ -62,14 +62,14 @@ void PhysicsSystem::Add(Collider& collider) {
     entry.collider = &collider;
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
-    collider.SetSlot(slot);
+    collider.SetSlot({}, slot);
     slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
     // Placed in the grid by the refresh before the next query or contact update.
     Mark(slot, &Entry::pending, pendingSlots_);
     if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
 }
 
-void PhysicsSystem::Remove(Collider& collider) {
+void PhysicsSystem::Remove(PhysicsBadge, Collider& collider) {
     const std::size_t slot = collider.Slot();
     if (slot == Collider::kUnregistered) return;  // never registered, or already removed
     const bool known = slot < entries_.size() && entries_[slot].collider == &collider;
@@ -90,29 +90,29 @@ void PhysicsSystem::Remove(Collider& collider) {
                      static_cast<ListTable::Item>(slot));
         grid_.Renumber(last, slot, moving.cells);
         entries_[slot] = std::move(entries_[last]);
-        entries_[slot].collider->SetSlot(slot);
+        entries_[slot].collider->SetSlot({}, slot);
     }
     entries_.pop_back();
-    collider.SetSlot(Collider::kUnregistered);
+    collider.SetSlot({}, Collider::kUnregistered);
 }
 
-void PhysicsSystem::ShapeChanged(Collider& collider) {
+void PhysicsSystem::ShapeChanged(PhysicsBadge, Collider& collider) {
     if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
 }
 
-void PhysicsSystem::Add(RigidBody& body) {
+void PhysicsSystem::Add(PhysicsBadge, RigidBody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
     bodies_.push_back(&body);
     MarkDynamic(body.Owner(), true);
 }
 
-void PhysicsSystem::Remove(RigidBody& body) {
+void PhysicsSystem::Remove(PhysicsBadge, RigidBody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
-    Forget(body);
+    Forget({}, body);
     MarkDynamic(body.Owner(), HasBody(body.Owner()));
 }
 
-void PhysicsSystem::Forget(RigidBody& body) { std::erase(bodies_, &body); }
+void PhysicsSystem::Forget(PhysicsBadge, RigidBody& body) { std::erase(bodies_, &body); }
 
 bool PhysicsSystem::HasBody(const SceneObject& object) const {
     return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });

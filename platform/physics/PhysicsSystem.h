@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/reflect/Math.h"
-#include "platform/reflect/Ref.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/ListTable.h"
+#include "platform/physics/PhysicsBadge.h"
 #include "platform/physics/RayHit.h"
 #include "platform/physics/SpatialGrid.h"
 #include "platform/physics/TriggerContacts.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 
@@ -55,13 +56,13 @@ public:
     const SpatialGrid& Grid() const { return grid_; }
 
     // Registration, called by the colliders and rigid bodies themselves.
-    void Add(Collider& collider);
-    void Remove(Collider& collider);
-    void ShapeChanged(Collider& collider);
-    void Add(RigidBody& body);
-    void Remove(RigidBody& body);
+    void Add(PhysicsBadge, Collider& collider);
+    void Remove(PhysicsBadge, Collider& collider);
+    void ShapeChanged(PhysicsBadge, Collider& collider);
+    void Add(PhysicsBadge, RigidBody& body);
+    void Remove(PhysicsBadge, RigidBody& body);
     // A body going away without its disable hook: forgets it without reaching its object.
-    void Forget(RigidBody& body);
+    void Forget(PhysicsBadge, RigidBody& body);
 
 private:
     // The local placement of one object of a collider's hierarchy, at the last sync.
