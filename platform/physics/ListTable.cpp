@@ -1,4 +1,4 @@
-#include "platform/physics/ListTable.h"
+#include "platform/physics/internal/ListTable.h"
 
 #include "platform/core/Invariant.h"
 

@@ -6,6 +6,7 @@ namespace engine {
 class PhysicsBadge {
     PhysicsBadge() = default;
     friend class PhysicsSystem;
+    friend class PhysicsWorld;
     friend class Collider;
     friend class RigidBody;
 };

@@ -1,4 +1,4 @@
-#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/internal/SpatialGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Invariant.h"
-#include "platform/physics/ListTable.h"
-#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/internal/ListTable.h"
+#include "platform/physics/internal/SpatialGrid.h"
 
 namespace {
 

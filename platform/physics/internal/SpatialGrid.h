@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/physics/Bounds.h"
-#include "platform/physics/ListTable.h"
+#include "platform/physics/internal/ListTable.h"
 
 namespace engine {
 
