@@ -9,6 +9,8 @@
 #include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
+// Member names (`Block`, `BlockCount`, `LineNumber`, `BlockPos`...) are the documented interface:
+// kept as written.
 class Generator : public engine::Component {
     DROPSTEP_OBJECT(Generator)
 public:

@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/AnimationCurve.h"
 
+// Member names (`m_baseJumpTime`, `m_startJumpDelta`...) are the documented interface: kept as written.
 class PlayerController : public engine::Component {
     DROPSTEP_OBJECT(PlayerController)
 public:

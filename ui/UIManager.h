@@ -9,6 +9,7 @@
 #include "platform/reflect/Ref.h"
 #include "platform/ui/Canvas.h"
 
+// Member names (`_gamePlayPanel`, `_gameoverPanel`...) are the documented interface: kept as written.
 class UIManager : public engine::Component {
     DROPSTEP_OBJECT(UIManager)
 public:
