@@ -5,8 +5,8 @@
 
 #include "gameplay/LevelsSO.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/serialize/ObjectTemplate.h"
 

@@ -8,7 +8,7 @@
 
 #include "boot/LoadingFade.h"
 #include "boot/LoadingScreen.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 
 namespace Corvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -11,7 +11,7 @@
 
 #include "boot/LoadingFade.h"
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 #include "platform/core/Scenes.h"
 
 class LoadingScreen : public engine::Component {

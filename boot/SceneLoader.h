@@ -4,7 +4,7 @@
 // load to the end of the fade) to the second analytics SDK.
 #include "boot/LoadingFade.h"
 #include "boot/LoadingScreen.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Text.h"
 
 class SceneLoader : public LoadingScreen {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Material.h"
 

@@ -2,8 +2,8 @@
 // Trails the ball smoothly at a fixed offset; stops when the ball is lost, so the ball falls
 // out of view. A new ball makes the camera glide from where it stands.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 
 class CameraMover : public engine::Component {
     DROPSTEP_OBJECT(CameraMover)

@@ -4,7 +4,7 @@
 // colour, stops being solid, slides away and removes itself.
 #include "gameplay/CubeType.h"
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/render/Material.h"
 
 class CubeBlock : public engine::Component {

@@ -2,8 +2,8 @@
 // The game's event hub: every game-wide happening travels through one of its events, from
 // the component that detects it to the components that react.
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Ref.h"
 
 class EventManager : public engine::Component {
     DROPSTEP_OBJECT(EventManager)

@@ -61,5 +61,5 @@ void Generator::PlaceBlock() {
     Positions.push_back(BlockPos);
     auto block = engine::Instantiate(Block, BlockPos, engine::Quaternion::Identity());
     block->SetName("Block_" + std::to_string(Num));
-    block->SetParent(OwnerRef(), true);
+    block->SetParent(OwnerRef(), engine::KeepWorldPlacement::Yes);
 }

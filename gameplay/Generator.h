@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
+// Member names (`Block`, `BlockCount`, `LineNumber`, `BlockPos`...) are the documented interface:
+// kept as written.
 class Generator : public engine::Component {
     DROPSTEP_OBJECT(Generator)
 public:

@@ -4,7 +4,7 @@
 // advanced on victory, and level start, win and loss reported to the analytics SDK.
 #include "gameplay/LevelsSO.h"
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 class LevelManager : public engine::Component {

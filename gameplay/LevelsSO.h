@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 #include "platform/reflect/Registration.h"
 #include "platform/serialize/ObjectTemplate.h"
 

@@ -129,7 +129,7 @@ void PlayerController::OnGameOver() {
     RaiseOnHub(&EventManager::OnDeadAction);
     if (m_gameOverEffect) {
         m_gameOverEffect->Activate();
-        m_gameOverEffect->SetParent(nullptr, true);
+        m_gameOverEffect->SetParent(nullptr, engine::KeepWorldPlacement::Yes);
         engine::Remove(m_gameOverEffect, kEffectLifetime);
     }
     if (auto body = Find<engine::RigidBody>()) body->SetUseGravity(true);

@@ -4,11 +4,12 @@
 // a hop turns that hop itself. Each hop starts by collecting the cube under the ball, whose
 // type decides what follows: hop on, win, or die.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/AnimationCurve.h"
 
+// Member names (`m_baseJumpTime`, `m_startJumpDelta`...) are the documented interface: kept as written.
 class PlayerController : public engine::Component {
     DROPSTEP_OBJECT(PlayerController)
 public:

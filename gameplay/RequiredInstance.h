@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Errors.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 
 template <class T> T& RequiredInstance(const engine::Ref<T>& registered, std::string_view typeName) {
     if (!registered)

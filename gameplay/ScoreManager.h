@@ -2,8 +2,8 @@
 // The score of the running level (coins touched) and the two per-level totals that give it
 // meaning; every write of the score is announced.
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Ref.h"
 
 class ScoreManager : public engine::Component {
     DROPSTEP_OBJECT(ScoreManager)

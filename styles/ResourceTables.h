@@ -3,7 +3,7 @@
 // lists ("keys", "values").
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/reflect/Registration.h"
 #include "styles/SerializableDictionary.h"
 #include "styles/SimpleFontStyle.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflect/Registration.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A small display that mirrors the score into a text field.
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Text.h"
 
 class Coin_Progress : public engine::Component {

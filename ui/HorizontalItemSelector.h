@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/UIEvent.h"
 

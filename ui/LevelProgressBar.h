@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/core/Objects.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/serialize/Instantiate.h"
 

@@ -26,16 +26,11 @@ void SetShown(const engine::Ref<engine::Canvas>& panel, bool shown) {
 
 void UIManager::OnFirstFrame() {
     EventManager& hub = EventManager::Required();
-    hub.OnDeadAction.Add(this, &UIManager::Dead);
-    hub.OnVictoryAction.Add(this, &UIManager::Victory);
+    subscriptions_.push_back(hub.OnDeadAction.Subscribe([this] { Dead(); }));
+    subscriptions_.push_back(hub.OnVictoryAction.Subscribe([this] { Victory(); }));
 }
 
-void UIManager::OnRemove() {
-    if (EventManager* hub = EventManager::instance.get()) {
-        hub->OnDeadAction.Remove(this, &UIManager::Dead);
-        hub->OnVictoryAction.Remove(this, &UIManager::Victory);
-    }
-}
+void UIManager::OnRemove() { subscriptions_.clear(); }
 
 void UIManager::RestartLevel() {
     if (EventManager* hub = EventManager::instance.get()) RaiseIfHeard(hub->OnLevelStart);

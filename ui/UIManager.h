@@ -2,10 +2,14 @@
 // Switches the four screen panels in answer to the hub's death and victory events and offers
 // RestartLevel, the one operation that starts a level. Hiding a panel stops drawing its
 // canvas only: its objects stay active and keep receiving events.
+#include <vector>
+
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Canvas.h"
 
+// Member names (`_gamePlayPanel`, `_gameoverPanel`...) are the documented interface: kept as written.
 class UIManager : public engine::Component {
     DROPSTEP_OBJECT(UIManager)
 public:
@@ -24,4 +28,5 @@ private:
     engine::Ref<engine::Canvas> _gameoverPanel;
     engine::Ref<engine::Canvas> _victoryPanel;
     engine::Ref<engine::Canvas> _menuPanel;
+    std::vector<engine::Subscription> subscriptions_;  // to the hub's events, until removal
 };

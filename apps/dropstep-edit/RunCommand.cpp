@@ -43,9 +43,9 @@ void SaveEdited(const std::string& file, const std::string& target, const engine
 engine::Component* FindComponent(const engine::serialize::LoadedObjects& loaded, const EditOptions& options) {
     engine::Component* found = nullptr;
     for (const auto& root : loaded.roots) {
-        root->VisitSubtree(true, [&](const engine::SceneObject& object) {
+        root->VisitSubtree(engine::IncludeInactive::Yes, [&](const engine::SceneObject& object) {
             if (!options.object || object.Name() == *options.object) found = object.Find(options.component).get();
-            return !found;
+            return found ? engine::IterationDecision::Break : engine::IterationDecision::Continue;
         });
         if (found) return found;
     }

@@ -10,9 +10,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 std::size_t CountObjects(engine::Scene& scene) {
     std::size_t count = 0;
     for (const auto& root : scene.Roots())
-        root->VisitSubtree(true, [&](const engine::SceneObject&) {
+        root->VisitSubtree(engine::IncludeInactive::Yes, [&](const engine::SceneObject&) {
             ++count;
-            return true;
+            return engine::IterationDecision::Continue;
         });
     return count;
 }

@@ -21,13 +21,14 @@
 
 namespace {
 
-// Says at once when the progress of this run cannot be kept, and why.
-void OpenPreferences(engine::Engine& engine, const CommandLine& options) {
+// Says at once when the progress of this run cannot be kept, and why. The store is flushed
+// at quit for as long as the returned subscription lives.
+engine::Subscription OpenPreferences(engine::Engine& engine, const CommandLine& options) {
     const auto dataDir = options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt;
     const auto path = engine::Prefs::OpenDefault(dataDir);
     const std::string problem = path ? engine::Prefs::Store().SaveProblem() : "no data folder is known";
     if (!problem.empty()) std::cerr << "dropstep: progress will not be kept: " << problem << "\n";
-    engine.Quitting.Add(engine::HandlerKey::Token(&engine, "prefs"), [] { engine::Prefs::Flush(); });
+    return engine.Quitting.Subscribe([] { engine::Prefs::Flush(); });
 }
 
 void SetUpNetwork(engine::Engine& engine, const CommandLine& options) {
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // A fresh run keeps the in-memory store the program starts with.
-    if (!options.fresh) OpenPreferences(engine, options);
+    engine::Subscription flushAtQuit;
+    if (!options.fresh) flushAtQuit = OpenPreferences(engine, options);
     engine::DesktopNotifications::InstallForDataFolder();
     SetUpNetwork(engine, options);
     try {

@@ -6,8 +6,8 @@
 // whether an object offers it is decided from its runtime type (AsPropertyNotifier).
 #include <string_view>
 
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::Common {
 

@@ -13,9 +13,9 @@
 #include "binding/common/IDisposable.h"
 #include "binding/common/INotifyPropertyChanged.h"
 #include "binding/common/ValueChangedEventArgs.h"
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/PersistenceCallbacks.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 
 namespace engine::reflect {
 template <class C> class ClassBuilder;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "binding/common/Observable.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace Tether::Common {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "binding/common/PersistedObservables.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::Controls {
 

@@ -3,8 +3,8 @@
 // identified by (object, member function); adding and removing replace the handler list
 // atomically.
 #include "binding/controls/NotifyCollectionChangedEventArgs.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::Controls {
 

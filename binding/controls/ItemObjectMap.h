@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "binding/common/DynamicValue.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace Tether::Controls {

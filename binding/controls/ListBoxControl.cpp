@@ -109,10 +109,10 @@ void ListBoxControl::CreateChildItem(const DynamicValue& item, std::int32_t inse
         const auto containerLayout = container->Find<engine::LayoutElement>();
         if (itemLayout && containerLayout) containerLayout->SetMinHeight(itemLayout->MinHeight());
         _itemToSceneObjectMap.Add(item, container);
-        itemObject->SetParent(container, false);
+        itemObject->SetParent(container, engine::KeepWorldPlacement::No);
     } else {
         _itemToSceneObjectMap.Add(item, itemObject);
-        itemObject->SetParent(host, false);
+        itemObject->SetParent(host, engine::KeepWorldPlacement::No);
         PlaceChild(*itemObject, insertIndex);
     }
     PassItem(*itemObject, item);

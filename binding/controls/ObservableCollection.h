@@ -20,7 +20,7 @@
 #include "binding/controls/NotifyCollectionChangedEventArgs.h"
 #include "binding/controls/Reentrant.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 #include "platform/reflect/Registration.h"
 
 namespace Tether::Controls {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/controls/IItemList.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::Controls {
 

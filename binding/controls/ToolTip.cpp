@@ -82,7 +82,7 @@ void ToolTipController::OpenPendingToolTip() {
             if (const auto context = m_currentVisual->Find<DataBinding::BindingContext>())
                 context->SetValue(pending->GetData());
             m_currentVisual->Add<ToolTipContainer>()->Controller = engine::Ref<ToolTipController>(this);
-            m_currentVisual->SetParent(OwnerRef(), false);
+            m_currentVisual->SetParent(OwnerRef(), engine::KeepWorldPlacement::No);
             if (m_pendingEventData) PlaceAtPointer(*m_currentVisual, *m_pendingEventData);
             m_currentVisual->SetAsLastSibling();
             m_currentVisual->Activate();

@@ -3,7 +3,7 @@
 // ("Tether.DataBinding.Converters.IntToStringConverter"). They hold no state.
 #include "binding/databinding/IMultiValueConverter.h"
 #include "binding/databinding/IValueConverter.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 // Declares a converter: a plain reflected object offering one of the two contracts, whose
 // conversions take the values as Values (one, or a sequence).

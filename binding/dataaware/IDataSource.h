@@ -4,8 +4,8 @@
 
 #include "binding/common/DynamicValue.h"
 #include "binding/dataaware/DataSourceChangedEventArgs.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::DataAware {
 

@@ -3,8 +3,8 @@
 // (sender, empty event data) whenever their selection state changes.
 #include "binding/common/EventArgs.h"
 #include "binding/dataaware/IDataAware.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::DataAware {
 

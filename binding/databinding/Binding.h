@@ -12,7 +12,7 @@
 #include "binding/databinding/BindingDirections.h"
 #include "binding/databinding/BindingEndpoint.h"
 #include "binding/databinding/UpdateDirection.h"
-#include "platform/core/Component.h"
+#include "platform/reflect/PersistenceCallbacks.h"
 
 namespace Tether::DataBinding {
 

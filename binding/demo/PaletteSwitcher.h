@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "styles/ResourceDictionary.h"
 
 namespace TetherDemo {

@@ -86,10 +86,10 @@ std::string ExplainEndpoint(const DataBinding::BindingEndpoint& endpoint) {
 }
 
 void BindingReport::CheckLoadedScenes() {
-    engine::detail::VisitLoadedObjects(false, [&](const engine::SceneObject& object) {
+    engine::detail::VisitLoadedObjects(engine::IncludeInactive::No, [&](const engine::SceneObject& object) {
         for (const auto& component : object.Components())
             if (!component->IsDestroyed()) CheckComponent(*component);
-        return true;
+        return engine::IterationDecision::Continue;
     });
 }
 

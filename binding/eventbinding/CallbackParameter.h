@@ -7,7 +7,7 @@
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
 #include "binding/databinding/BindingEndpoint.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::DataBinding {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace Tether::DataBinding {
 

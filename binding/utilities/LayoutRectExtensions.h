@@ -1,7 +1,7 @@
 #pragma once
 // Stateless operations on layout rectangles: sizes, placement of a corner or the pivot, and
 // resizing about the pivot; and removing an object's children.
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/LayoutRect.h"
 

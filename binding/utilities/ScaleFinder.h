@@ -2,8 +2,8 @@
 // Finds the UI's screen scale for an object: the local scale of the nearest canvas scale on
 // the object or its ancestors, (1, 1, 1) until one is found. The search repeats on each call
 // until it succeeds, and never after.
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasScale.h"
 #include "platform/ui/LayoutRect.h"

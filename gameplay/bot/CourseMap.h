@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gameplay/CubeType.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/LayerMask.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gameplay/bot/CourseMap.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 enum class HopOutcome { Continue, Win, Lose };
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char kVictory = 0;  // identify the runner's listeners on the hub
-const char kDeath = 0;
 constexpr const char* kStartMethod = "RestartLevel";
 
 bool StartsALevel(const engine::Button& button) {
@@ -37,15 +35,8 @@ bool IsShown(const engine::Button& button) {
 LevelRunner::LevelRunner(engine::Engine& engine, double frameSeconds, BotHands* hands)
     : engine_(engine), frameSeconds_(frameSeconds), hands_(hands ? *hands : BotHands::Direct()) {
     EventManager& hub = EventManager::Required();
-    hub.OnVictoryAction.Add(engine::HandlerKey::Token(this, &kVictory), [this] { victory_ = true; });
-    hub.OnDeadAction.Add(engine::HandlerKey::Token(this, &kDeath), [this] { death_ = true; });
-}
-
-LevelRunner::~LevelRunner() {
-    if (EventManager* hub = EventManager::instance.get()) {
-        hub->OnVictoryAction.Remove(engine::HandlerKey::Token(this, &kVictory));
-        hub->OnDeadAction.Remove(engine::HandlerKey::Token(this, &kDeath));
-    }
+    victorySeen_ = hub.OnVictoryAction.Subscribe([this] { victory_ = true; });
+    deathSeen_ = hub.OnDeadAction.Subscribe([this] { death_ = true; });
 }
 
 void LevelRunner::PressStartControl() {

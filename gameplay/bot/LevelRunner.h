@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/reflect/Event.h"
+
 class BotHands;
 namespace engine {
 class Engine;
@@ -27,7 +29,6 @@ public:
 
     // Without hands the bot presses directly (BotHands::Direct).
     explicit LevelRunner(engine::Engine& engine, double frameSeconds = kFrameSeconds, BotHands* hands = nullptr);
-    ~LevelRunner();
     LevelRunner(const LevelRunner&) = delete;
     LevelRunner& operator=(const LevelRunner&) = delete;
 
@@ -47,4 +48,6 @@ private:
     BotHands& hands_;
     bool victory_ = false;
     bool death_ = false;
+    engine::Subscription victorySeen_;  // the hub's results, for the runner's lifetime
+    engine::Subscription deathSeen_;
 };

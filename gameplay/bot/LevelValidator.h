@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 class LevelsSO;

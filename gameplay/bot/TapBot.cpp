@@ -7,10 +7,6 @@
 #include "gameplay/PlayerController.h"
 #include "platform/core/Engine.h"
 
-namespace {
-const char kSubscription = 0;  // identifies the bot's listener on the hub
-}
-
 TapBot::TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds,
                BotHands& hands)
     : engine_(engine), hands_(hands), plan_(std::move(plan)) {
@@ -21,13 +17,8 @@ TapBot::TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan 
     if (framesToMidHop_ * frameSeconds < ball.m_startJumpDelta ||
         (framesToMidHop_ + 1) * frameSeconds >= ball.m_baseJumpTime)
         throw std::invalid_argument("the ball's redirect window leaves no frame to turn only the next hop");
-    EventManager::Required().OnPointsCollectAction.Add(engine::HandlerKey::Token(this, &kSubscription),
-                                                       [this](int distance) { OnCubeCollected(distance); });
-}
-
-TapBot::~TapBot() {
-    if (EventManager* hub = EventManager::instance.get())
-        hub->OnPointsCollectAction.Remove(engine::HandlerKey::Token(this, &kSubscription));
+    collecting_ =
+        EventManager::Required().OnPointsCollectAction.Subscribe([this](int distance) { OnCubeCollected(distance); });
 }
 
 void TapBot::Begin() { Press(); }

@@ -10,6 +10,7 @@
 
 #include "gameplay/bot/BotHands.h"
 #include "gameplay/bot/CoursePlanner.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 class Engine;
@@ -22,7 +23,6 @@ public:
     // inside a hop for a tap that only turns the next hop.
     TapBot(engine::Engine& engine, const PlayerController& ball, CoursePlan plan, double frameSeconds,
            BotHands& hands = BotHands::Direct());
-    ~TapBot();
     TapBot(const TapBot&) = delete;
     TapBot& operator=(const TapBot&) = delete;
 
@@ -48,4 +48,5 @@ private:
     bool movingRight_ = false;  // the ball's direction for its next hop, as the taps set it
     std::optional<std::int64_t> pressAfterFrame_;
     int taps_ = 0;
+    engine::Subscription collecting_;  // the hub's cube collections, for the bot's lifetime
 };

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/core/EngineBadge.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 
@@ -33,11 +34,11 @@ public:
 
     template <class T> Ref<T> Find() const { return owner_->Find<T>(); }
     template <class T> std::vector<Ref<T>> FindAll() const { return owner_->FindAll<T>(); }
-    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
-        return owner_->FindBelow<T>(includeInactive);
+    template <class T> Ref<T> FindBelow(IncludeInactive inactive = IncludeInactive::No) const {
+        return owner_->FindBelow<T>(inactive);
     }
-    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
-        return owner_->FindAllBelow<T>(includeInactive);
+    template <class T> std::vector<Ref<T>> FindAllBelow(IncludeInactive inactive = IncludeInactive::No) const {
+        return owner_->FindAllBelow<T>(inactive);
     }
     template <class T> Ref<T> FindAbove() const { return owner_->FindAbove<T>(); }
 
@@ -76,16 +77,16 @@ public:
     bool HadFirstFrame() const { return firstFrameDone_; }
     // Started, enabled and in an active object: the per-frame calls apply.
     bool Runnable() const { return runnable_; }
-    void SetOwner(SceneObject* owner) { owner_ = owner; }
-    void MarkCreated() { created_ = true; }
-    void MarkFirstFrameDone() {
+    void SetOwner(EngineBadge, SceneObject* owner) { owner_ = owner; }
+    void MarkCreated(EngineBadge) { created_ = true; }
+    void MarkFirstFrameDone(EngineBadge) {
         firstFrameDone_ = true;
         RefreshRunnable();
     }
     void RefreshRunnable() {
         runnable_ = firstFrameDone_ && enabled_ && !IsDestroyed() && owner_ && owner_->IsActiveInTree();
     }
-    void MarkRemoved() { MarkDestroyed(); }
+    void MarkRemoved(EngineBadge) { MarkDestroyed(); }
 
 private:
     SceneObject* owner_ = nullptr;
@@ -94,14 +95,6 @@ private:
     bool firstFrameDone_ = false;
     bool runnable_ = false;
     std::uint8_t skip_ = 0;
-};
-
-// Authored data hooks: the after-load notification and the before-persist one.
-class PersistenceCallbacks {
-public:
-    virtual ~PersistenceCallbacks() = default;
-    virtual void OnBeforePersist() {}
-    virtual void OnAfterLoad() {}
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -111,17 +112,32 @@ void Engine::AdvanceTime(double now) {
 }
 
 void Engine::RunFirstFrameCalls() {
-    // Components created during this pass are appended and get their call in it too.
+    // Components created during this pass are appended and get their call in it too, up to a
+    // budget: a first-frame call that keeps creating more (a template instantiating itself)
+    // must not hold the frame forever. Those beyond it get their call next frame.
+    const std::size_t limit = pendingStart_.size() + kFirstFramePassBudget;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        if (i == limit) {
+            WarnFirstFramePassOverBudget(*pendingStart_[i]);
+            break;
+        }
         Component* c = pendingStart_[i];
         if (c->IsDestroyed() || c->HadFirstFrame() || !c->IsEnabledInTree()) continue;
-        c->MarkFirstFrameDone();
+        c->MarkFirstFrameDone({});
         fixed_.push_back(c);
         update_.push_back(c);
         late_.push_back(c);
         Guarded([c] { c->OnFirstFrame(); });
     }
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->HadFirstFrame(); });
+}
+
+void Engine::WarnFirstFramePassOverBudget(const Component& firstDeferred) {
+    if (firstFramePassWarned_) return;
+    firstFramePassWarned_ = true;
+    Log::Warning("more than " + std::to_string(kFirstFramePassBudget) +
+                 " components were created during one first-frame pass; the rest, from '" +
+                 firstDeferred.Owner().Name() + "' on, get their first-frame call in the next frame");
 }
 
 void Engine::RunFixedSteps() {
@@ -152,6 +168,9 @@ void Engine::CompactLists() {
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(moved_, [](const Ref<SceneObject>& o) { return !o; });
+    if constexpr (kInvariantsChecked)
+        for (const auto& c : graveyard_)
+            DROPSTEP_INVARIANT(c->IsDestroyed(), "a component is marked removed before the frame lists let it go");
     graveyard_.clear();
     listsDirty_ = false;
 }
@@ -162,7 +181,7 @@ void Engine::TakeMovedObjects(std::vector<Ref<SceneObject>>& into) {
     into.clear();
     into.swap(moved_);
     for (const auto& o : into)
-        if (o) o->ClearMoved();
+        if (o) o->ClearMoved({});
 }
 
 std::vector<Component*> Engine::LiveComponents() const {

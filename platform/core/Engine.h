@@ -10,12 +10,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Event.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 
@@ -116,6 +116,10 @@ public:
 
     std::vector<Component*> LiveComponents() const;
 
+    // How many components created during one first-frame pass still get their first-frame
+    // call in it; far more than any scene creates at once.
+    static constexpr std::size_t kFirstFramePassBudget = 10000;
+
     // Objects whose transform changed since the last collection, each once; the whole
     // subtree of each has moved with it. Taking them (into a caller's buffer, whose storage
     // the engine reuses) starts a new collection.
@@ -126,6 +130,7 @@ private:
     static void LogFailure(const char* what);
     void AdvanceTime(double now);
     void RunFirstFrameCalls();
+    void WarnFirstFramePassOverBudget(const Component& firstDeferred);
     void RunFixedSteps();
     template <void (Component::*Hook)(), std::uint8_t SkipFlag> void RunPhase(std::vector<Component*>& list);
     void RunDeferredDestructions();
@@ -167,6 +172,7 @@ private:
     bool quitRequested_ = false;
     bool quit_ = false;
     bool paused_ = false;
+    bool firstFramePassWarned_ = false;  // said once per engine
     Engine* previous_ = nullptr;
     std::unique_ptr<engine::Scenes> scenes_;
 };

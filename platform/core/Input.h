@@ -1,7 +1,7 @@
 #pragma once
 // Pointer input, sampled once per frame. The backend and tests feed presses through the same
 // queue; the frame's sample makes them visible as "pressed this frame".
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

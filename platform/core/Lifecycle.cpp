@@ -26,16 +26,29 @@ void Engine::EndCreationBatch() {
 }
 
 void Engine::RunCreation(Component& component) {
-    component.MarkCreated();
+    component.MarkCreated({});
     pendingStart_.push_back(&component);
     Guarded([&] { component.OnCreate(); });
     if (!component.IsDestroyed() && component.IsEnabledInTree()) Guarded([&] { component.OnActivate(); });
 }
 
+namespace {
+// The objects of a subtree, held while hooks run on them: hooks may change the hierarchy.
+std::vector<std::shared_ptr<SceneObject>> Subtree(const SceneObject& root, IncludeInactive inactive) {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    root.VisitSubtree(inactive, [&](const SceneObject& o) {
+        objects.push_back(std::static_pointer_cast<SceneObject>(const_cast<SceneObject&>(o).shared_from_this()));
+        return IterationDecision::Continue;
+    });
+    return objects;
+}
+}  // namespace
+
 void Engine::OnActivated(SceneObject& object) {
     if (batchDepth_ > 0) return;  // the batch's end runs the creation of what is active by then
-    object.VisitSubtree(false, [this](const SceneObject& o) {
-        for (const auto& c : o.Components()) {
+    for (const auto& o : Subtree(object, IncludeInactive::No)) {
+        if (!o->IsActiveInTree()) continue;  // deactivated by an earlier hook
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             if (!c->Created())
@@ -43,20 +56,18 @@ void Engine::OnActivated(SceneObject& object) {
             else if (c->Enabled())
                 Guarded([&] { c->OnActivate(); });
         }
-        return true;
-    });
+    }
 }
 
 void Engine::OnDeactivated(SceneObject& object) {
-    object.VisitSubtree(true, [this](const SceneObject& o) {
-        for (const auto& c : o.Components()) {
+    for (const auto& o : Subtree(object, IncludeInactive::Yes)) {
+        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             routines_.StopAll(*c);
-            if (c->Created() && c->Enabled() && !o.IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
+            if (c->Created() && c->Enabled() && !o->IsActiveInTree()) Guarded([&] { c->OnDeactivate(); });
         }
-        return true;
-    });
+    }
 }
 
 void Engine::OnEnabledChanged(Component& component) {
@@ -97,9 +108,9 @@ void Engine::RemoveNow(EngineObject& object) {
 void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<SceneObject*> objects;
     for (const auto& root : roots)
-        root->VisitSubtree(true, [&](const SceneObject& o) {
+        root->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& o) {
             if (!o.IsDestroyed()) objects.push_back(const_cast<SceneObject*>(&o));
-            return true;
+            return IterationDecision::Continue;
         });
     Remove(objects);
     // Detaching releases the objects; the roots are held here until the end. Scene roots
@@ -107,7 +118,7 @@ void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<Scene*> scenes;
     for (const auto& root : roots) {
         if (SceneObject* parent = root->ParentObject())
-            parent->DetachChild(*root);
+            parent->DetachChild({}, *root);
         else if (Scene* scene = root->OwningScene();
                  scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
             scenes.push_back(scene);
@@ -128,11 +139,11 @@ void Engine::Remove(const std::vector<SceneObject*>& objects) {
             if (c->IsDestroyed()) continue;
             routines_.StopAll(*c);
             delayed_.Cancel(*c);
-            c->MarkRemoved();
+            c->MarkRemoved({});
             c->RefreshRunnable();
             Bury(c);
         }
-        o->MarkRemoved();
+        o->MarkRemoved({});
     }
 }
 
@@ -144,10 +155,10 @@ void Engine::RemoveComponent(Component& component) {
     }
     routines_.StopAll(component);
     delayed_.Cancel(component);
-    component.MarkRemoved();
+    component.MarkRemoved({});
     component.RefreshRunnable();
     Bury(keep);
-    component.Owner().Detach(component);
+    component.Owner().Detach({}, component);
 }
 
 void Engine::Bury(const std::shared_ptr<Component>& component) {

@@ -27,19 +27,19 @@ void KeepAlive(SceneObject& object);
 bool IsKeptAlive(const SceneObject& object);
 
 namespace detail {
-template <class Visit> void VisitLoadedObjects(bool includeInactive, Visit&& visit) {
+template <class Visit> void VisitLoadedObjects(IncludeInactive inactive, Visit&& visit) {
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
         for (const auto& root : std::vector<std::shared_ptr<SceneObject>>(scene->Roots()))
-            if (!root->VisitSubtree(includeInactive, visit)) return;
+            if (root->VisitSubtree(inactive, visit) == IterationDecision::Break) return;
 }
 }  // namespace detail
 
 // The first component of type T on an active object of the loaded scenes, or none.
 template <class T> Ref<T> FindFirstInScenes() {
     Ref<T> found;
-    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+    detail::VisitLoadedObjects(IncludeInactive::No, [&](const SceneObject& o) {
         found = o.Find<T>();
-        return !found;
+        return found ? IterationDecision::Break : IterationDecision::Continue;
     });
     return found;
 }
@@ -47,9 +47,9 @@ template <class T> Ref<T> FindFirstInScenes() {
 // Every component of type T on active objects of the loaded scenes, in hierarchy order.
 template <class T> std::vector<Ref<T>> FindAllInScenes() {
     std::vector<Ref<T>> found;
-    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+    detail::VisitLoadedObjects(IncludeInactive::No, [&](const SceneObject& o) {
         for (auto& c : o.FindAll<T>()) found.push_back(c);
-        return true;
+        return IterationDecision::Continue;
     });
     return found;
 }
@@ -57,9 +57,9 @@ template <class T> std::vector<Ref<T>> FindAllInScenes() {
 // The first active scene object with this name in the loaded scenes, in hierarchy order, or none.
 inline Ref<SceneObject> FindNamedInScenes(std::string_view name) {
     Ref<SceneObject> found;
-    detail::VisitLoadedObjects(false, [&](const SceneObject& o) {
+    detail::VisitLoadedObjects(IncludeInactive::No, [&](const SceneObject& o) {
         if (o.Name() == name) found = Ref<SceneObject>(const_cast<SceneObject*>(&o));
-        return !found;
+        return found ? IterationDecision::Break : IterationDecision::Continue;
     });
     return found;
 }

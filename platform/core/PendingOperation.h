@@ -1,6 +1,6 @@
 #pragma once
 // An operation that finishes in a later frame (a scene load, an HTTP request, ...).
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Scene::AddRoot(const std::shared_ptr<SceneObject>& object, std::size_t index) {
-    object->SetOwningScene(this);
+    object->SetOwningScene({}, this);
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), object);
 }
 
@@ -16,14 +16,14 @@ std::shared_ptr<SceneObject> Scene::RemoveRoot(const SceneObject& object) {
     if (it == roots_.end()) return nullptr;
     auto removed = *it;
     roots_.erase(it);
-    removed->SetOwningScene(nullptr);
+    removed->SetOwningScene({}, nullptr);
     return removed;
 }
 
 void Scene::RemoveDestroyedRoots() {
     std::erase_if(roots_, [](const std::shared_ptr<SceneObject>& root) {
         if (!root->IsDestroyed()) return false;
-        root->SetOwningScene(nullptr);
+        root->SetOwningScene({}, nullptr);
         return true;
     });
 }

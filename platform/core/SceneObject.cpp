@@ -18,7 +18,19 @@ DROPSTEP_REFLECT_CLASS(SceneObject, "Dropstep.SceneObject", EngineObject) {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() = default;
+// Releases the hierarchy below one level at a time: a deep chain of objects must not end in
+// a chain of nested destructor calls.
+SceneObject::~SceneObject() {
+    std::vector<std::shared_ptr<SceneObject>> releasing = std::move(children_);
+    while (!releasing.empty()) {
+        std::shared_ptr<SceneObject> child = std::move(releasing.back());
+        releasing.pop_back();
+        child->parent_ = nullptr;
+        if (child.use_count() > 1) continue;  // held elsewhere: it stays, with its subtree
+        for (auto& grandchild : child->children_) releasing.push_back(std::move(grandchild));
+        child->children_.clear();
+    }
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
     auto object = std::make_shared<SceneObject>(std::move(name));
@@ -36,7 +48,7 @@ void SceneObject::SetActivation(bool active) {
     if (active_ == active) return;
     active_ = active;
     const bool wasActive = activeInTree_;
-    PropagateActive(parent_ ? parent_->activeInTree_ : true);
+    RefreshActiveInTree();
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
         if (activeInTree_)
@@ -46,17 +58,28 @@ void SceneObject::SetActivation(bool active) {
     }
 }
 
-void SceneObject::RefreshActiveInTree() { PropagateActive(parent_ ? parent_->activeInTree_ : true); }
+void SceneObject::RefreshActiveInTree() {
+    RefreshOwnActiveInTree();
+    if (children_.empty()) return;
+    // Parents before children, each reading its parent's state: no recursion.
+    std::vector<SceneObject*> pending;
+    for (const auto& child : children_) pending.push_back(child.get());
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        o->RefreshOwnActiveInTree();
+        for (const auto& child : o->children_) pending.push_back(child.get());
+    }
+}
 
-void SceneObject::PropagateActive(bool parentActive) {
-    activeInTree_ = parentActive && active_;
+void SceneObject::RefreshOwnActiveInTree() {
+    activeInTree_ = (parent_ ? parent_->activeInTree_ : true) && active_;
     for (const auto& c : components_) c->RefreshRunnable();
-    for (const auto& child : children_) child->PropagateActive(activeInTree_);
 }
 
 Ref<SceneObject> SceneObject::Parent() const { return Ref<SceneObject>(parent_); }
 
-void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionStays) {
+void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement keep) {
     SceneObject* newParent = parent.get();
     if (newParent == parent_) return;
     for (const SceneObject* p = newParent; p; p = p->parent_)
@@ -67,7 +90,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
     Scene* scene = OwningScene();
     std::shared_ptr<SceneObject> self;
     if (parent_)
-        self = parent_->DetachChild(*this);
+        self = parent_->DetachChild({}, *this);
     else if (scene)
         self = scene->RemoveRoot(*this);
     else
@@ -77,7 +100,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
         newParent->AttachChild(self, newParent->ChildCount());
     else if (scene)
         scene->AddRoot(self);
-    if (worldPositionStays) {
+    if (keep == KeepWorldPlacement::Yes) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
         const Vector3 parentScale = newParent ? newParent->transform_.LossyScale() : Vector3::One();
@@ -86,7 +109,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
             {safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)});
     }
     RefreshActiveInTree();
-    NoteMoved();
+    NoteMoved({});
     if (wasActive == activeInTree_) return;
     if (Engine* engine = Engine::TryCurrent()) {
         if (activeInTree_)
@@ -96,7 +119,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool worldPositionSt
     }
 }
 
-void SceneObject::NoteMoved() {
+void SceneObject::NoteMoved(EngineBadge) {
     if (moved_ || weak_from_this().expired()) return;
     if (Engine* engine = Engine::TryCurrent()) {
         moved_ = true;
@@ -126,7 +149,7 @@ std::size_t SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (SceneObject* parent = parent_) {
-        auto self = parent->DetachChild(*this);
+        auto self = parent->DetachChild({}, *this);
         parent->AttachChild(self, index);
     } else if (Scene* scene = scene_) {
         auto self = scene->RemoveRoot(*this);
@@ -181,28 +204,30 @@ bool SceneObject::IsLive(const Component& c) { return !c.IsDestroyed(); }
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component) {
     if (IsDestroyed()) throw InvalidOperationError("cannot add a component to the removed object '" + name_ + "'");
-    component->SetOwner(this);
+    component->SetOwner({}, this);
     components_.push_back(component);
     component->RefreshRunnable();
     if (Engine* engine = Engine::TryCurrent()) engine->OnAttached(*component);
 }
 
-void SceneObject::Detach(const Component& component) {
+void SceneObject::Detach(EngineBadge, const Component& component) {
     std::erase_if(components_, [&](const auto& c) { return c.get() == &component; });
 }
 
 void SceneObject::AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.ParentChanged();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
 }
 
-std::shared_ptr<SceneObject> SceneObject::DetachChild(const SceneObject& child) {
+std::shared_ptr<SceneObject> SceneObject::DetachChild(EngineBadge, const SceneObject& child) {
     const auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     auto removed = *it;
     children_.erase(it);
     removed->parent_ = nullptr;
+    removed->transform_.ParentChanged();
     return removed;
 }
 

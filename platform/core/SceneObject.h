@@ -6,17 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/core/EngineBadge.h"
+#include "platform/core/Forward.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Traversal.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 
-class Component;
-class Scene;
-namespace reflect {
-class TypeInfo;
-}
+enum class KeepWorldPlacement : bool { No, Yes };
 
 class SceneObject : public EngineObject {
     DROPSTEP_OBJECT(SceneObject)
@@ -47,8 +46,8 @@ public:
     // Hierarchy.
     Ref<SceneObject> Parent() const;
     SceneObject* ParentObject() const { return parent_; }
-    // Re-parents; with `worldPositionStays` the world placement is kept.
-    void SetParent(const Ref<SceneObject>& parent, bool worldPositionStays = true);
+    // Re-parents, keeping the world placement or the local one.
+    void SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement keep = KeepWorldPlacement::Yes);
     std::size_t ChildCount() const { return children_.size(); }
     Ref<SceneObject> Child(std::size_t index) const;
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
@@ -85,19 +84,19 @@ public:
     Ref<Component> Find(std::string_view typeName) const;
 
     // This object first, then its descendants depth first; inactive ones only if asked.
-    template <class T> Ref<T> FindBelow(bool includeInactive = false) const {
+    template <class T> Ref<T> FindBelow(IncludeInactive inactive = IncludeInactive::No) const {
         Ref<T> found;
-        VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            if (!found) found = o.Find<T>();
-            return !found;
+        VisitSubtree(inactive, [&](const SceneObject& o) {
+            found = o.Find<T>();
+            return found ? IterationDecision::Break : IterationDecision::Continue;
         });
         return found;
     }
-    template <class T> std::vector<Ref<T>> FindAllBelow(bool includeInactive = false) const {
+    template <class T> std::vector<Ref<T>> FindAllBelow(IncludeInactive inactive = IncludeInactive::No) const {
         std::vector<Ref<T>> found;
-        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+        VisitSubtree(inactive, [&](const SceneObject& o) {
             for (auto& c : o.FindAll<T>()) found.push_back(c);
-            return true;
+            return IterationDecision::Continue;
         });
         return found;
     }
@@ -108,31 +107,46 @@ public:
         return nullptr;
     }
 
-    // Visits this object and its descendants, depth first, while `visit` returns true.
-    template <class Visit> bool VisitSubtree(bool includeInactive, Visit&& visit) const {
-        if (!includeInactive && !activeInTree_) return true;
-        if (!visit(*this)) return false;
-        for (const auto& child : children_)
-            if (!child->VisitSubtree(includeInactive, visit)) return false;
-        return true;
+    // Visits this object and its descendants, depth first, until `visit` says Break. The
+    // walk keeps its own stack, so a hierarchy of any depth is safe; `visit` must not change
+    // the hierarchy (collect first, then change).
+    template <class Visit> IterationDecision VisitSubtree(IncludeInactive inactive, Visit&& visit) const {
+        auto skipped = [inactive](const SceneObject& o) { return inactive == IncludeInactive::No && !o.activeInTree_; };
+        if (skipped(*this)) return IterationDecision::Continue;
+        if (visit(*this) == IterationDecision::Break) return IterationDecision::Break;
+        if (children_.empty()) return IterationDecision::Continue;  // the common leaf: no stack
+        std::vector<const SceneObject*> pending;
+        PushChildren(*this, pending);
+        while (!pending.empty()) {
+            const SceneObject* o = pending.back();
+            pending.pop_back();
+            if (skipped(*o)) continue;
+            if (visit(*o) == IterationDecision::Break) return IterationDecision::Break;
+            PushChildren(*o, pending);
+        }
+        return IterationDecision::Continue;
     }
 
     // Engine side: attaching components, the hierarchy and the active-state propagation.
     void Attach(const std::shared_ptr<Component>& component);
-    void Detach(const Component& component);
+    void Detach(EngineBadge, const Component& component);
     void AttachChild(const std::shared_ptr<SceneObject>& child, std::size_t index);
-    std::shared_ptr<SceneObject> DetachChild(const SceneObject& child);
-    void SetOwningScene(Scene* scene) { scene_ = scene; }
+    std::shared_ptr<SceneObject> DetachChild(EngineBadge, const SceneObject& child);
+    void SetOwningScene(EngineBadge, Scene* scene) { scene_ = scene; }
     void RefreshActiveInTree();
-    void MarkRemoved() { MarkDestroyed(); }
+    void MarkRemoved(EngineBadge) { MarkDestroyed(); }
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
-    void NoteMoved();
-    void ClearMoved() { moved_ = false; }
+    void NoteMoved(EngineBadge);
+    void ClearMoved(EngineBadge) { moved_ = false; }
 
 private:
     static bool IsLive(const Component& c);
-    void PropagateActive(bool parentActive);
+    // Last child first, so that popping visits them in order.
+    static void PushChildren(const SceneObject& o, std::vector<const SceneObject*>& pending) {
+        for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) pending.push_back(it->get());
+    }
+    void RefreshOwnActiveInTree();
 
     std::string name_;
     bool active_ = true;

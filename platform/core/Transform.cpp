@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <vector>
+
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -11,17 +13,64 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
-void Transform::Changed() { owner_.NoteMoved(); }
+void Transform::Changed() {
+    MarkStale();
+    owner_.NoteMoved({});
+}
+
+void Transform::MarkStale() {
+    if (stale_) return;
+    stale_ = true;
+    std::vector<SceneObject*> pending;
+    for (const auto& child : owner_.Children()) pending.push_back(child.get());
+    while (!pending.empty()) {
+        Transform& t = pending.back()->Transform();
+        pending.pop_back();
+        if (t.stale_) continue;
+        t.stale_ = true;
+        for (const auto& child : t.owner_.Children()) pending.push_back(child.get());
+    }
+}
 
 const Transform* Transform::ParentTransform() const {
     const SceneObject* parent = owner_.ParentObject();
     return parent ? &parent->Transform() : nullptr;
 }
 
-Vector3 Transform::Position() const {
+const Transform::World& Transform::CurrentWorld() const {
+    if (!stale_) return world_;
     const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    if (!parent || !parent->stale_) {
+        RefreshWorld();
+        return world_;
+    }
+    // The stale ancestors, nearest first; refreshed from the topmost down.
+    std::vector<const Transform*> chain{this};
+    for (; parent && parent->stale_; parent = parent->ParentTransform()) chain.push_back(parent);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshWorld();
+    return world_;
 }
+
+void Transform::RefreshWorld() const {
+    const Vector3 local[3] = {localRotation_ * Vector3{localScale_.x, 0, 0},
+                              localRotation_ * Vector3{0, localScale_.y, 0},
+                              localRotation_ * Vector3{0, 0, localScale_.z}};
+    if (const Transform* parent = ParentTransform()) {
+        const World& above = parent->world_;
+        world_.position = above.position + above.Map(localPosition_);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = Vector3::Scale(above.scale, localScale_);
+        for (int axis = 0; axis < 3; ++axis) world_.axes[axis] = above.Map(local[axis]);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+        for (int axis = 0; axis < 3; ++axis) world_.axes[axis] = local[axis];
+    }
+    stale_ = false;
+}
+
+Vector3 Transform::Position() const { return CurrentWorld().position; }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentTransform();
@@ -29,10 +78,7 @@ void Transform::SetPosition(Vector3 world) {
     Changed();
 }
 
-Quaternion Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::Rotation() const { return CurrentWorld().rotation; }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = ParentTransform();
@@ -40,10 +86,7 @@ void Transform::SetRotation(Quaternion world) {
     Changed();
 }
 
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::LossyScale() const { return CurrentWorld().scale; }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {
     if (relativeTo == Space::World)
@@ -61,15 +104,24 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    const World& world = CurrentWorld();
+    return world.position + world.Map(local);
 }
 
+// Level by level from the root down, so a zero scale on the way maps to zero rather than
+// failing a matrix inverse.
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    auto intoLocal = [](const Transform& t, Vector3 inParent) {
+        return Divide(t.localRotation_.Inverse() * (inParent - t.localPosition_), t.localScale_);
+    };
     const Transform* parent = ParentTransform();
-    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return Divide(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
+    if (!parent) return intoLocal(*this, world);
+    if (!parent->ParentTransform()) return intoLocal(*this, intoLocal(*parent, world));
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->ParentTransform()) chain.push_back(t);
+    Vector3 point = world;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) point = intoLocal(**it, point);
+    return point;
 }
 
 }  // namespace engine

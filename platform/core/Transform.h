@@ -1,6 +1,8 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its parent.
-#include "platform/core/Math.h"
+// The world placement is cached: a change marks the subtree below as moved, and each world
+// placement is worked out again when next read, from the parents down, without recursion.
+#include "platform/reflect/Math.h"
 
 namespace engine {
 
@@ -53,15 +55,34 @@ public:
 
     SceneObject& Owner() const { return owner_; }
 
+    // The object's parent changed: its world placement and its subtree's are out of date.
+    void ParentChanged() { MarkStale(); }
+
 private:
+    struct World {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One();
+        // Local directions to world ones (rotation and scale of every level), by columns.
+        Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        Vector3 Map(Vector3 v) const { return axes[0] * v.x + axes[1] * v.y + axes[2] * v.z; }
+    };
+
     const Transform* ParentTransform() const;
     // Tells the engine this object moved (once until the movers are next collected).
     void Changed();
+    void MarkStale();
+    // The world placement, brought up to date first if stale.
+    const World& CurrentWorld() const;
+    void RefreshWorld() const;  // the parent's placement is up to date
 
     SceneObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    // Stale implies every descendant is stale too, so marking stops at a stale object.
+    mutable World world_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

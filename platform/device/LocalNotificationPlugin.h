@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/device/DeviceRegistry.h"
 #include "platform/time/TimeSpan.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

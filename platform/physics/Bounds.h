@@ -1,8 +1,9 @@
 #pragma once
 // Axis-aligned boxes and rays in world space: the shapes the physics queries work with.
 #include <algorithm>
+#include <cmath>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ struct Bounds {
     static Bounds FromCenterExtents(Vector3 center, Vector3 extents) { return {center - extents, center + extents}; }
     Vector3 Center() const { return (min + max) * 0.5f; }
     Vector3 Size() const { return max - min; }
+    // Both corners are finite numbers (no NaN, no infinity).
+    bool IsFinite() const {
+        for (float v : {min.x, min.y, min.z, max.x, max.y, max.z})
+            if (!std::isfinite(v)) return false;
+        return true;
+    }
     bool Intersects(const Bounds& o) const {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
                max.z >= o.min.z;

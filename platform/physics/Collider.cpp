@@ -13,7 +13,7 @@ DROPSTEP_REFLECT_CLASS(Collider, "Dropstep.Collider", Component) {
 }
 
 Collider::~Collider() {
-    if (auto system = system_.lock()) system->Remove(*this);
+    if (auto system = system_.lock()) system->Remove({}, *this);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -27,15 +27,15 @@ Ref<RigidBody> Collider::AttachedRigidbody() const { return Find<RigidBody>(); }
 void Collider::OnActivate() {
     PhysicsSystem& system = PhysicsSystem::Of(Engine::Current());
     system_ = system.weak_from_this();
-    system.Add(*this);
+    system.Add({}, *this);
 }
 
 void Collider::OnDeactivate() {
-    if (auto system = system_.lock()) system->Remove(*this);
+    if (auto system = system_.lock()) system->Remove({}, *this);
 }
 
 void Collider::ShapeChanged() {
-    if (auto system = system_.lock()) system->ShapeChanged(*this);
+    if (auto system = system_.lock()) system->ShapeChanged({}, *this);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/PhysicsBadge.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ public:
     // Engine side: the registration slot the physics keeps for this collider.
     static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
     std::size_t Slot() const { return slot_; }
-    void SetSlot(std::size_t slot) { slot_ = slot; }
+    void SetSlot(PhysicsBadge, std::size_t slot) { slot_ = slot; }
 
 protected:
     // Derived setters call this so the physics sees the new shape before the next query.

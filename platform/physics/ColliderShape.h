@@ -1,8 +1,8 @@
 #pragma once
 // A collider's shape placed in the world: an oriented box or a sphere. The queries (ray,
 // overlap, bounds) are exact for both kinds.
-#include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

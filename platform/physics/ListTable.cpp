@@ -1,4 +1,6 @@
-#include "platform/physics/ListTable.h"
+#include "platform/physics/internal/ListTable.h"
+
+#include "platform/core/Invariant.h"
 
 namespace engine {
 
@@ -22,6 +24,7 @@ void ListTable::Erase(Key key) {
     if (size_ == 0) return;
     std::size_t hole = Probe(key);
     if (slots_[hole].list == kEmpty) return;
+    DROPSTEP_INVARIANT(lists_[slots_[hole].list].empty(), "a key leaves the table once its list is empty");
     freeLists_.push_back(slots_[hole].list);
     slots_[hole].list = kEmpty;
     --size_;

@@ -6,9 +6,9 @@
 //         hit.sceneObject->Find<CubeBlock>();
 #include <limits>
 
-#include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RayHit.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

@@ -1,40 +1,18 @@
 #include "platform/physics/PhysicsSystem.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 
 namespace {
-
 // Every engine gets its physics as it is made, so fixed steps run it from the first frame.
 [[maybe_unused]] const bool kInstalled = (Engine::AddExtension([](Engine& e) { PhysicsSystem::Of(e); }), true);
-
-// After the entry in `removed` went away and the last one took its slot: `hadRemoved` and
-// `hadLast` say whether the list held each of them.
-void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, bool hadRemoved, std::size_t last,
-                   bool hadLast) {
-    if (hadRemoved) std::erase(slots, removed);
-    if (hadLast && last != removed) std::replace(slots.begin(), slots.end(), last, removed);
-}
-
-void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
-    const std::vector<std::shared_ptr<Component>> components = object.Components();
-    for (const auto& c : components) {
-        if (!other) return;
-        if (!c->IsDestroyed() && c->Created()) Engine::Guarded([&] { c->OnContact(*other); });
-    }
-}
-
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(float cellSize) : grid_(cellSize) {}
+PhysicsSystem::PhysicsSystem(float cellSize) : world_(std::make_unique<PhysicsWorld>(cellSize)) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
     if (auto* system = engine.FindSystem<PhysicsSystem>()) return *system;
@@ -43,251 +21,24 @@ PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
     return *system;
 }
 
-void PhysicsSystem::FixedStep(Engine& engine) {
-    IntegrateBodies(static_cast<float>(engine.Time().fixedStep));
-    SyncTransforms(engine);
-    DeliverTriggerContacts();
-}
-
-// Registration.
-
-void PhysicsSystem::Add(Collider& collider) {
-    if (collider.Slot() != Collider::kUnregistered) return;
-    const std::size_t slot = entries_.size();
-    Entry& entry = entries_.emplace_back();
-    entry.collider = &collider;
-    entry.owner = &collider.Owner();
-    entry.id = collider.InstanceId();
-    collider.SetSlot(slot);
-    slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
-    // Placed in the grid by the refresh before the next query or contact update.
-    Mark(slot, &Entry::pending, pendingSlots_);
-    if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
-}
-
-void PhysicsSystem::Remove(Collider& collider) {
-    const std::size_t slot = collider.Slot();
-    if (slot == Collider::kUnregistered) return;
-    const Entry& removed = entries_[slot];
-    grid_.Move(slot, removed.cells, {});
-    contacts_.Forget(removed.id);
-    UnlinkFromOwner(slot);
-    const std::size_t last = entries_.size() - 1;
-    const Entry& moving = entries_[last];
-    RenumberSlots(pendingSlots_, slot, removed.pending, last, moving.pending);
-    RenumberSlots(dynamicSlots_, slot, removed.dynamic, last, moving.dynamic);
-    RenumberSlots(changedSlots_, slot, removed.changed, last, moving.changed);
-    if (slot != last) {
-        auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
-        std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
-                     static_cast<ListTable::Item>(slot));
-        grid_.Renumber(last, slot, moving.cells);
-        entries_[slot] = std::move(entries_[last]);
-        entries_[slot].collider->SetSlot(slot);
-    }
-    entries_.pop_back();
-    collider.SetSlot(Collider::kUnregistered);
-}
-
-void PhysicsSystem::ShapeChanged(Collider& collider) {
-    if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
-}
-
-void PhysicsSystem::Add(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
-    bodies_.push_back(&body);
-    MarkDynamic(body.Owner(), true);
-}
-
-void PhysicsSystem::Remove(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
-    Forget(body);
-    MarkDynamic(body.Owner(), HasBody(body.Owner()));
-}
-
-void PhysicsSystem::Forget(RigidBody& body) { std::erase(bodies_, &body); }
-
-bool PhysicsSystem::HasBody(const SceneObject& object) const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });
-}
-
-// The colliders of one object.
-
-void PhysicsSystem::UnlinkFromOwner(std::size_t slot) {
-    const ListTable::Key key = OwnerKey(entries_[slot].owner);
-    std::vector<ListTable::Item>& slots = slotsOn_.Get(key);
-    std::erase(slots, static_cast<ListTable::Item>(slot));
-    if (slots.empty()) slotsOn_.Erase(key);
-}
-
-template <class Visit> void PhysicsSystem::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
-    if (const auto* slots = slotsOn_.Find(OwnerKey(&object)))
-        for (const ListTable::Item slot : *slots) visit(slot);
-}
-
-void PhysicsSystem::MarkDynamic(const SceneObject& object, bool dynamic) {
-    ForEachSlotOn(object, [&](std::size_t slot) {
-        if (entries_[slot].dynamic == dynamic) return;
-        if (dynamic)
-            Mark(slot, &Entry::dynamic, dynamicSlots_);
-        else {
-            entries_[slot].dynamic = false;
-            std::erase(dynamicSlots_, slot);
-        }
-    });
-}
-
-void PhysicsSystem::Mark(std::size_t slot, SlotFlag flag, SlotList& list) {
-    bool& marked = entries_[slot].*flag;
-    if (marked) return;
-    marked = true;
-    list.push_back(slot);
-}
-
-// Keeping the grid up to date.
-
-bool PhysicsSystem::PoseUnchanged(const SceneObject& object, const Pose& pose) {
-    std::size_t level = 0;
-    for (const SceneObject* o = &object; o; o = o->ParentObject(), ++level) {
-        if (level == pose.count || level == kPoseLevels) return false;
-        const engine::Transform& t = o->Transform();
-        const LocalPose now{o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
-        // Compared bit for bit: any write that changes a value counts, and is cheap to see.
-        if (std::memcmp(&now, &pose.levels[level], sizeof now) != 0) return false;
-    }
-    return level == pose.count;
-}
-
-void PhysicsSystem::CapturePose(const SceneObject& object, Pose& out) {
-    out.count = 0;
-    for (const SceneObject* o = &object; o; o = o->ParentObject()) {
-        if (out.count == kPoseLevels) {
-            out.count = kPoseLevels + 1;
-            return;
-        }
-        const engine::Transform& t = o->Transform();
-        out.levels[out.count++] = {o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
-    }
-}
-
-void PhysicsSystem::Refresh(std::size_t slot, bool force) {
-    Entry& entry = entries_[slot];
-    if (!force && PoseUnchanged(*entry.owner, entry.pose)) return;
-    entry.trigger = entry.collider->IsTrigger();
-    CapturePose(*entry.owner, entry.pose);
-    entry.shape = entry.collider->WorldShape();
-    entry.bounds = entry.shape.WorldBounds();
-    const SpatialGrid::CellRange cells = grid_.RangeOf(entry.bounds);
-    grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
-    entry.cells = cells;
-    Mark(slot, &Entry::changed, changedSlots_);
-}
-
-void PhysicsSystem::RefreshBeforeQuery() {
-    for (std::size_t slot : pendingSlots_) {
-        Refresh(slot, true);
-        entries_[slot].pending = false;
-    }
-    pendingSlots_.clear();
-    for (std::size_t slot : dynamicSlots_) Refresh(slot, false);
-}
-
-void PhysicsSystem::SyncTransforms(Engine& engine) {
-    RefreshBeforeQuery();
-    // Only colliders under an object that moved since the last sync can have moved.
-    engine.TakeMovedObjects(moved_);
-    for (const auto& moved : moved_) {
-        if (!moved) continue;
-        moved->VisitSubtree(true, [&](const SceneObject& object) {
-            RefreshCollidersOn(object);
-            return true;
-        });
-    }
-}
-
-void PhysicsSystem::RefreshCollidersOn(const SceneObject& object) {
-    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, false); });
-}
-
-void PhysicsSystem::IntegrateBodies(float dt) {
-    for (RigidBody* body : bodies_) body->Integrate(gravity_, dt);
-}
-
-// Queries.
-
+void PhysicsSystem::FixedStep(Engine& engine) { world_->FixedStep(engine); }
 bool PhysicsSystem::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit) {
-    RefreshBeforeQuery();
-    const std::uint32_t stamp = ++stamp_;
-    const Entry* nearest = nullptr;
-    float bestDistance = maxDistance;
-    Vector3 bestPoint, bestNormal;
-    grid_.Traverse(ray, maxDistance, [&](SpatialGrid::Item item) {
-        Entry& entry = entries_[item];
-        if (entry.stamp == stamp) return Physics::kInfinity;
-        entry.stamp = stamp;
-        if ((entry.trigger && !queriesHitTriggers_) || !mask.Contains(entry.owner->Layer())) return Physics::kInfinity;
-        float distance;
-        Vector3 point, normal;
-        if (!entry.shape.IntersectRay(ray, bestDistance, distance, point, normal)) return Physics::kInfinity;
-        if (!nearest || distance < bestDistance) {
-            nearest = &entry;
-            bestDistance = distance;
-            bestPoint = point;
-            bestNormal = normal;
-        }
-        return distance;
-    });
-    if (!nearest) return false;
-    hit.collider = Ref<Collider>(nearest->collider);
-    hit.sceneObject = nearest->collider->OwnerRef();
-    hit.point = bestPoint;
-    hit.normal = bestNormal;
-    hit.distance = bestDistance;
-    return true;
+    return world_->Raycast(ray, maxDistance, mask, hit);
 }
+void PhysicsSystem::SyncTransforms(Engine& engine) { world_->SyncTransforms(engine); }
 
-// Trigger contacts: a pair can start or end touching only when one of its colliders was
-// placed anew, so only those are looked at.
+Vector3 PhysicsSystem::Gravity() const { return world_->Gravity(); }
+void PhysicsSystem::SetGravity(Vector3 gravity) { world_->SetGravity(gravity); }
+bool PhysicsSystem::QueriesHitTriggers() const { return world_->QueriesHitTriggers(); }
+void PhysicsSystem::SetQueriesHitTriggers(bool hit) { world_->SetQueriesHitTriggers(hit); }
+std::size_t PhysicsSystem::ColliderCount() const { return world_->ColliderCount(); }
+std::size_t PhysicsSystem::ContactCount() const { return world_->ContactCount(); }
 
-void PhysicsSystem::FindTouchingPairs() {
-    changedIds_.clear();
-    touching_.clear();
-    touchingColliders_.clear();
-    for (std::size_t slot : changedSlots_) {
-        Entry& entry = entries_[slot];
-        entry.changed = false;
-        changedIds_.push_back(entry.id);
-        const std::uint32_t stamp = ++stamp_;
-        entry.stamp = stamp;
-        grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {
-            Entry& other = entries_[item];
-            if (other.stamp == stamp) return;
-            other.stamp = stamp;
-            if ((entry.trigger || other.trigger) && entry.shape.Overlaps(other.shape)) NoteTouching(entry, other);
-        });
-    }
-    changedSlots_.clear();
-}
-
-void PhysicsSystem::NoteTouching(const Entry& a, const Entry& b) {
-    const bool inOrder = a.id < b.id;
-    touching_.push_back(inOrder ? TriggerContacts::Pair{a.id, b.id} : TriggerContacts::Pair{b.id, a.id});
-    touchingColliders_.emplace_back(inOrder ? a.collider : b.collider, inOrder ? b.collider : a.collider);
-}
-
-void PhysicsSystem::DeliverTriggerContacts() {
-    if (changedSlots_.empty()) return;
-    FindTouchingPairs();
-    const std::vector<std::size_t>& started = contacts_.Update(changedIds_, touching_);
-    if (started.empty()) return;
-    // Resolved before any handler runs: handlers may remove colliders.
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts;
-    for (std::size_t i : started)
-        contacts.emplace_back(Ref<Collider>(touchingColliders_[i].first), Ref<Collider>(touchingColliders_[i].second));
-    for (const auto& [a, b] : contacts) {
-        if (a && b) SendTriggerEnter(a->Owner(), b);
-        if (a && b) SendTriggerEnter(b->Owner(), a);
-    }
-}
+void PhysicsSystem::Add(PhysicsBadge, Collider& collider) { world_->Add(collider); }
+void PhysicsSystem::Remove(PhysicsBadge, Collider& collider) { world_->Remove(collider); }
+void PhysicsSystem::ShapeChanged(PhysicsBadge, Collider& collider) { world_->ShapeChanged(collider); }
+void PhysicsSystem::Add(PhysicsBadge, RigidBody& body) { world_->Add(body); }
+void PhysicsSystem::Remove(PhysicsBadge, RigidBody& body) { world_->Remove(body); }
+void PhysicsSystem::Forget(PhysicsBadge, RigidBody& body) { world_->Forget(body); }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 // What a raycast reports about the nearest collider it met.
 #include <limits>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 

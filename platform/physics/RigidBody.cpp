@@ -15,17 +15,17 @@ DROPSTEP_REFLECT_CLASS(RigidBody, "Dropstep.RigidBody", Component) {
 }
 
 RigidBody::~RigidBody() {
-    if (auto system = system_.lock()) system->Forget(*this);
+    if (auto system = system_.lock()) system->Forget({}, *this);
 }
 
 void RigidBody::OnActivate() {
     PhysicsSystem& system = PhysicsSystem::Of(Engine::Current());
     system_ = system.weak_from_this();
-    system.Add(*this);
+    system.Add({}, *this);
 }
 
 void RigidBody::OnDeactivate() {
-    if (auto system = system_.lock()) system->Remove(*this);
+    if (auto system = system_.lock()) system->Remove({}, *this);
 }
 
 void RigidBody::Integrate(Vector3 gravity, float dt) {

@@ -1,8 +1,10 @@
-#include "platform/physics/SpatialGrid.h"
+#include "platform/physics/internal/SpatialGrid.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "platform/core/Invariant.h"
 
 namespace engine {
 
@@ -27,6 +29,12 @@ SpatialGrid::SpatialGrid(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1
 std::uint64_t SpatialGrid::Key(std::int32_t x, std::int32_t y, std::int32_t z) {
     auto part = [](std::int32_t c) { return static_cast<std::uint64_t>(c + kCellLimit + 1) & 0x1FFFFF; };
     return part(x) << 42 | part(y) << 21 | part(z);
+}
+
+void SpatialGrid::CellOfKey(std::uint64_t key, std::int32_t (&cell)[3]) {
+    cell[0] = static_cast<std::int32_t>(key >> 42 & 0x1FFFFF) - kCellLimit - 1;
+    cell[1] = static_cast<std::int32_t>(key >> 21 & 0x1FFFFF) - kCellLimit - 1;
+    cell[2] = static_cast<std::int32_t>(key & 0x1FFFFF) - kCellLimit - 1;
 }
 
 float SpatialGrid::CellLow(std::int32_t cell) const { return (static_cast<float>(cell) - 0.5f) * cellSize_; }
@@ -91,14 +99,19 @@ void SpatialGrid::Insert(Item item, const CellRange& range) {
 void SpatialGrid::Erase(Item item, const CellRange& range) {
     if (range.Empty()) return;
     if (CellCount(range) > kMaxCellsPerItem) {
-        if (auto it = std::find(oversized_.begin(), oversized_.end(), item); it != oversized_.end())
-            oversized_.erase(it);
+        const auto it = std::find(oversized_.begin(), oversized_.end(), item);
+        DROPSTEP_INVARIANT(it != oversized_.end(), "an oversized item leaves the grid from the oversized list");
+        if (it != oversized_.end()) oversized_.erase(it);
         return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
-        if (!cells_.Find(key)) return;
+        const bool occupied = cells_.Find(key) != nullptr;
+        DROPSTEP_INVARIANT(occupied, "an item leaves the grid from cells that list it");
+        if (!occupied) return;
         auto& items = cells_.Get(key);
-        if (auto it = std::find(items.begin(), items.end(), item); it != items.end()) {
+        const auto it = std::find(items.begin(), items.end(), item);
+        DROPSTEP_INVARIANT(it != items.end(), "an item leaves the grid from cells that list it");
+        if (it != items.end()) {
             *it = items.back();
             items.pop_back();
         }
@@ -122,9 +135,8 @@ void SpatialGrid::RefreshOccupiedBounds() const {
     occupied_ = CellRange{};
     bool first = true;
     cells_.ForEachKey([&](std::uint64_t key) {
-        const std::int32_t c[3] = {static_cast<std::int32_t>(key >> 42 & 0x1FFFFF) - kCellLimit - 1,
-                                   static_cast<std::int32_t>(key >> 21 & 0x1FFFFF) - kCellLimit - 1,
-                                   static_cast<std::int32_t>(key & 0x1FFFFF) - kCellLimit - 1};
+        std::int32_t c[3];
+        CellOfKey(key, c);
         for (int axis = 0; axis < 3; ++axis) {
             occupied_.min[axis] = first ? c[axis] : std::min(occupied_.min[axis], c[axis]);
             occupied_.max[axis] = first ? c[axis] : std::max(occupied_.max[axis], c[axis]);
@@ -169,7 +181,17 @@ void SpatialGrid::Traverse(const Ray& ray, float maxDistance, Visitor<float> vis
         next[axis] = d == 0 ? kInfinity : (boundary - Component(ray.origin, axis)) / d;
         delta[axis] = d == 0 ? kInfinity : cellSize_ / std::fabs(d);
     }
-    while (true) {
+    // Far apart items leave long empty stretches: once the walk has crossed as many cells as
+    // the table holds, the rest of the occupied cells are visited in no order instead (each
+    // visit returns its own distance, so the nearest hit still wins).
+    const auto tableSize = static_cast<std::int64_t>(cells_.Capacity());
+    for (std::int64_t crossed = 1;; ++crossed) {
+        if (crossed > tableSize) {
+            cells_.ForEachList([&](std::uint64_t, const std::vector<Item>& items) {
+                for (Item item : items) visit(item);
+            });
+            return;
+        }
         if (const auto* items = cells_.Find(Key(cell[0], cell[1], cell[2])))
             for (Item item : *items) best = std::min(best, visit(item));
         const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
@@ -188,6 +210,16 @@ void SpatialGrid::Query(const Bounds& bounds, Visitor<void> visit) const {
         range.min[axis] = std::max(range.min[axis], occupied_.min[axis]);
         range.max[axis] = std::min(range.max[axis], occupied_.max[axis]);
         if (range.max[axis] < range.min[axis]) return;
+    }
+    if (CellCount(range) > static_cast<std::int64_t>(cells_.Capacity())) {  // cheaper to walk the table
+        cells_.ForEachList([&](std::uint64_t key, const std::vector<Item>& items) {
+            std::int32_t cell[3];
+            CellOfKey(key, cell);
+            for (int axis = 0; axis < 3; ++axis)
+                if (cell[axis] < range.min[axis] || cell[axis] > range.max[axis]) return;
+            for (Item item : items) visit(item);
+        });
+        return;
     }
     ForEachCell(range, [&](std::uint64_t key) {
         if (const auto* items = cells_.Find(key))

@@ -1,4 +1,4 @@
-#include "platform/physics/TriggerContacts.h"
+#include "platform/physics/internal/TriggerContacts.h"
 
 #include <algorithm>
 

@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueTraits.h"
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 #include "platform/reflect/Value.h"
 
 namespace engine::reflect {

@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "platform/core/Math.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Object.h"
 
 namespace engine::reflect {
 

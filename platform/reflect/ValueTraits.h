@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/Value.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 #include "platform/render/AnimationStates.h"
 
 namespace engine {

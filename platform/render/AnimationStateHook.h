@@ -3,7 +3,7 @@
 // Behaviours are plain objects owned by the state they are attached to.
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace engine {
 

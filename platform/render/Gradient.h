@@ -4,7 +4,7 @@
 // keys outside them. A value record, so arrays of gradients live in authored fields.
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/reflect/Registration.h"
 
 namespace engine {

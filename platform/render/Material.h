@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Object.h"
 
 namespace engine {
 

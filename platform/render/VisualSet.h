@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/render/MeshVisual.h"
 
 namespace engine {

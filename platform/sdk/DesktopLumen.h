@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sdk/Lumen.h"
 #include "platform/sdk/LumenNetwork.h"

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

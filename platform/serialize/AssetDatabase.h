@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // component) with its persisted fields, e.g. {"type": "Material", "fields": {"color": [1, 0, 0, 1]}}.
 #include <string_view>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 #include "platform/serialize/Json.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 
 namespace engine {
 class SceneObject;

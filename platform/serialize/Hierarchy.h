@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/serialize/Node.h"
 
 namespace engine::serialize {

@@ -11,8 +11,8 @@
 // it stay. The root is named "<name> copy". Creation hooks run before the call returns,
 // after the fields are written and the after-load notification was sent (unless a creation
 // batch is open). Instantiating none throws ArgumentMissingError.
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/Hierarchy.h"
 #include "platform/serialize/HierarchyBuilder.h"
 #include "platform/serialize/ObjectTemplate.h"

@@ -1,6 +1,7 @@
 #include "platform/serialize/NodeApplier.h"
 
 #include "platform/core/Component.h"
+#include "platform/reflect/PersistenceCallbacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 

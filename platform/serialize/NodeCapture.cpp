@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/reflect/PersistenceCallbacks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/FileIds.h"
 #include "platform/serialize/Hierarchy.h"
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 #include "platform/reflect/ValueTraits.h"
 
 namespace engine::serialize {

@@ -2,7 +2,7 @@
 // Object templates by name: Load("GG") is "<assets>/resources/GG.template.json".
 #include <string_view>
 
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 namespace engine {

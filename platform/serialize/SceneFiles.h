@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/serialize/FileIds.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // the authoring tool writes edited documents back over their files.
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // The root of a piece of UI: while the component is enabled its subtree is drawn and takes
 // pointer events; disabling it hides the whole panel and leaves the objects active.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the drawn UI elements: a colour, and whether the element takes pointer hits.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

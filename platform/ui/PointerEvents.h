@@ -2,7 +2,7 @@
 // Pointer notifications the UI event system sends to components of the UI object under the
 // pointer (or the one pressed, for drags). A component takes a notification by implementing
 // its interface.
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

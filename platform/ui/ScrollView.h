@@ -3,7 +3,7 @@
 // scroll bar whose value (0 bottom, 1 top) is the content's vertical scroll position. Dragging
 // the view scrolls it; after every frame's updates the content is placed for the bar's value.
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -2,7 +2,7 @@
 // The base of the controls the player operates: interactable or not (the control's own flag
 // and every canvas group above it), and the colours of its states.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine {
 

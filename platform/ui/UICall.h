@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Object.h"
+#include "platform/reflect/Ref.h"
 #include "platform/reflect/Registration.h"
 
 namespace engine {

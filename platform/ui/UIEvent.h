@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Object.h"
 #include "platform/reflect/Value.h"
 #include "platform/ui/UICall.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/sdk/Lumen.h"
 

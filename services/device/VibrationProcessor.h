@@ -1,7 +1,7 @@
 #pragma once
 // An asset that vibrates briefly when told to, so authored calls (a button's click) can
 // reach the vibration without a component in the scene.
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace Corvane {
 

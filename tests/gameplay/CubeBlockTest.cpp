@@ -58,7 +58,8 @@ TEST_F(CubeBlockTest, CollectingTheVictoryCubeChangesNothingOnIt) {
 
 TEST_F(CubeBlockTest, CollectingAnnouncesTheJumpDistanceOnTheHub) {
     std::vector<int> distances;
-    hub->OnPointsCollectAction.Add(engine::HandlerKey::Token(this, &distances), [&](int d) { distances.push_back(d); });
+    const engine::Subscription collecting =
+        hub->OnPointsCollectAction.Subscribe([&](int d) { distances.push_back(d); });
     MakeCube({0, 0, 0}, CubeType::jump, 2)->CollectCube(mat);
     MakeCube({5, 0, 0}, CubeType::victory)->CollectCube(mat);
     EXPECT_EQ(distances, (std::vector<int>{2, 1}));

@@ -25,11 +25,10 @@ protected:
         score = MakeScoreManager();
         for (int i = 0; i < 3; ++i)
             levels->Levels.push_back({"Level " + std::to_string(i), MakeLevel(i, i + 2, i + 1)});
-        hub->OnResultAction.Add(engine::HandlerKey::Token(this, &results), [this](int level, float progress) {
+        subscriptions.push_back(hub->OnResultAction.Subscribe([this](int level, float progress) {
             results.push_back({level, progress});
-        });
-        hub->OnLevelUpdated.Add(engine::HandlerKey::Token(this, &updates),
-                                [this](int level) { updates.push_back(level); });
+        }));
+        subscriptions.push_back(hub->OnLevelUpdated.Subscribe([this](int level) { updates.push_back(level); }));
     }
 
     std::string LoadedName() const { return LevelManager::Instance()->LoadedLevel->Name(); }

@@ -28,10 +28,10 @@ bool Collected(const engine::Ref<CubeBlock>& cube) { return !cube->Find<engine::
 class PlayerControllerTest : public gameplay_testing::GameplayTest {
 protected:
     PlayerControllerTest() {
-        hub->OnDeadAction.Add(engine::HandlerKey::Token(this, &deaths), [this] { ++deaths; });
-        hub->OnVictoryAction.Add(engine::HandlerKey::Token(this, &victories), [this] { ++victories; });
-        hub->OnPointsCollectAction.Add(engine::HandlerKey::Token(this, &collected),
-                                       [this](int distance) { collected.push_back(distance); });
+        subscriptions.push_back(hub->OnDeadAction.Subscribe([this] { ++deaths; }));
+        subscriptions.push_back(hub->OnVictoryAction.Subscribe([this] { ++victories; }));
+        subscriptions.push_back(
+            hub->OnPointsCollectAction.Subscribe([this](int distance) { collected.push_back(distance); }));
     }
 
     // A start cube with the ball on it, after the ball's first frame.

@@ -17,7 +17,7 @@ class ScoreTest : public gameplay_testing::GameplayTest {
 protected:
     ScoreTest() {
         score = MakeScoreManager();
-        score->OnScoreChange.Add(engine::HandlerKey::Token(this, &changes), [this](int v) { changes.push_back(v); });
+        subscriptions.push_back(score->OnScoreChange.Subscribe([this](int v) { changes.push_back(v); }));
         StepFrames(1, kFrame);
     }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -26,6 +27,8 @@ protected:
     std::shared_ptr<engine::LogCapture> log = std::make_shared<engine::LogCapture>();
     engine::ScopedLogSink logGuard{log};
     std::unique_ptr<engine::Engine> engine;
+    // Subscriptions a test makes, held until it ends.
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 namespace example {

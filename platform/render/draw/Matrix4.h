@@ -3,7 +3,7 @@
 // needs: model placement, the camera's view and a perspective projection.
 #include <array>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 namespace engine::draw {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/GradientSky.h"

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/draw/TextPainter.h"
 #include "platform/ui/draw/UiMesh.h"

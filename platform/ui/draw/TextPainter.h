@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 #include "platform/ui/draw/Font.h"
 #include "platform/ui/draw/GlyphAtlas.h"
 #include "platform/ui/draw/UiMesh.h"

@@ -5,8 +5,8 @@
 // failed show) the moment moves forward by the pause and the outcome goes to analytics.
 // Text that does not parse (the culture changed its date format, say) counts as long past.
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Event.h"
+#include "platform/reflect/Ref.h"
 #include "services/ads/AdVocabulary.h"
 
 class Interst : public engine::Component {

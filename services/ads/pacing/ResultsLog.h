@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/reflect/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace Marlstone::Examples {

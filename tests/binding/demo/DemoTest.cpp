@@ -49,9 +49,9 @@ protected:
     engine::SceneObject* Object(const std::string& name) const {
         engine::SceneObject* found = nullptr;
         for (const auto& root : engine->Scenes().ActiveScene().Roots())
-            root->VisitSubtree(false, [&](const engine::SceneObject& o) {
+            root->VisitSubtree(engine::IncludeInactive::No, [&](const engine::SceneObject& o) {
                 if (o.Name() == name) found = const_cast<engine::SceneObject*>(&o);
-                return !found;
+                return found ? engine::IterationDecision::Break : engine::IterationDecision::Continue;
             });
         return found;
     }

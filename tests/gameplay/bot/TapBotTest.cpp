@@ -18,8 +18,8 @@ protected:
     TapBotTest() {
         score = MakeScoreManager();
         level = MakeObject("Level");
-        hub->OnVictoryAction.Add(engine::HandlerKey::Token(this, &won), [this] { won = true; });
-        hub->OnDeadAction.Add(engine::HandlerKey::Token(this, &lost), [this] { lost = true; });
+        subscriptions.push_back(hub->OnVictoryAction.Subscribe([this] { won = true; }));
+        subscriptions.push_back(hub->OnDeadAction.Subscribe([this] { lost = true; }));
     }
 
     void Cube(int a, int b, CubeType type = CubeType::simple, int distance = 1) {

@@ -3,8 +3,9 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
-#include "platform/core/Event.h"
+#include "platform/reflect/Event.h"
 
 namespace {
 
@@ -124,6 +125,98 @@ TEST(EventTest, RaisesOnAnotherThreadSurviveReplacedLists) {
     EXPECT_EQ(staying.calls, kRaises + kEdits);
     EXPECT_GE(passing.calls, kEdits);
     EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+// Many threads subscribing and removing at once: every handler that stays is called once
+// per raise, and none is lost or left empty.
+TEST(EventTest, ConcurrentEditsNeitherLoseNorCorruptHandlers) {
+    engine::Event<int> event;
+    constexpr int kThreads = 8, kEach = 400;
+    std::vector<SharedCounter> kept(kThreads * kEach), passing(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                event.Add(&kept[t * kEach + i], &SharedCounter::OnValue);
+                event.Add(&passing[t], &SharedCounter::OnValue);
+                if (i % 16 == 0) event.Raise(i);
+                event.Remove(&passing[t], &SharedCounter::OnValue);
+            }
+        });
+    for (auto& t : threads) t.join();
+    ASSERT_EQ(event.ListenerCount(), static_cast<std::size_t>(kThreads * kEach));
+    for (auto& counter : kept) counter.calls = 0;
+    event.Raise(0);
+    for (const auto& counter : kept) EXPECT_EQ(counter.calls, 1);
+    for (auto& counter : passing) counter.calls = 0;
+    event.Raise(0);
+    for (const auto& counter : passing) EXPECT_EQ(counter.calls, 0);
+}
+
+TEST(EventTest, ConcurrentSubscriptionHandlesAreAllHonoured) {
+    engine::Event<int> event;
+    constexpr int kThreads = 8, kEach = 200;
+    std::atomic<int> calls{0};
+    std::vector<std::vector<engine::Subscription>> handles(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) handles[t].push_back(event.Subscribe([&](int) { calls.fetch_add(1); }));
+            handles[t].resize(kEach / 2);  // the second half unsubscribes
+        });
+    for (auto& t : threads) t.join();
+    event.Raise(1);
+    EXPECT_EQ(calls, kThreads * kEach / 2);
+    handles.clear();
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(EventTest, ASubscriptionUnsubscribesWhenDestroyedOrMovedFrom) {
+    engine::Event<int> event;
+    std::vector<int> heard;
+    {
+        engine::Subscription first = event.Subscribe([&](int v) { heard.push_back(v); });
+        engine::Subscription same = event.Subscribe([&](int v) { heard.push_back(-v); });
+        event.Raise(1);
+        engine::Subscription moved = std::move(first);  // still one subscription, now owned here
+        EXPECT_FALSE(first.Active());
+        EXPECT_TRUE(moved.Active());
+        event.Raise(2);
+        moved = std::move(same);  // the overwritten handle unsubscribes its callable
+        event.Raise(3);
+        EXPECT_EQ(event.ListenerCount(), 1u);
+    }
+    event.Raise(4);
+    EXPECT_EQ(heard, (std::vector<int>{1, -1, 2, -2, -3}));
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(EventTest, ASubscriptionMayOutliveItsEvent) {
+    engine::Subscription handle;
+    {
+        engine::Event<> event;
+        handle = event.Subscribe([] {});
+    }
+    EXPECT_TRUE(handle.Active());
+    handle.Cancel();  // nothing left to remove
+    EXPECT_FALSE(handle.Active());
+}
+
+// A handler unsubscribing through its own handle during the raise: the snapshot still
+// calls the rest, and the next raise no longer calls it.
+TEST(EventTest, AHandleMayBeCancelledDuringTheRaise) {
+    engine::Event<int> event;
+    int first = 0, second = 0;
+    engine::Subscription own;
+    own = event.Subscribe([&](int) {
+        ++first;
+        own.Cancel();
+    });
+    const engine::Subscription other = event.Subscribe([&](int) { ++second; });
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 }  // namespace

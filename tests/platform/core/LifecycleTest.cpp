@@ -169,7 +169,7 @@ TEST_F(LifecycleTest, QuitRunsQuitHooksThenRemovalThenServices) {
     Add(MakeObject(), "r");
     engine->Step(0.01);
     journal->clear();
-    engine->Quitting.Add(engine::HandlerKey::Token(this, nullptr), [this] { journal->push_back("flush"); });
+    subscriptions.push_back(engine->Quitting.Subscribe([this] { journal->push_back("flush"); }));
     engine->Quit();
     engine->Quit();
     EXPECT_EQ(*journal, (Journal{"r:Quit", "r:OnDeactivate", "r:OnRemove", "flush"}));
@@ -194,7 +194,7 @@ TEST_F(LifecycleTest, ComponentsAreFoundByTypeAndName) {
     EXPECT_EQ(engine::FindFirstInScenes<Recorder>(), r);
     child->Deactivate();
     EXPECT_FALSE(engine::FindFirstInScenes<Recorder>());
-    EXPECT_EQ(root->FindBelow<Recorder>(true), r);
+    EXPECT_EQ(root->FindBelow<Recorder>(engine::IncludeInactive::Yes), r);
 }
 
 TEST_F(LifecycleTest, TextFormStartsWithTheName) {

@@ -42,10 +42,10 @@ TEST_F(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
     auto b = MakeObject("b");
     a->Transform().SetPosition({5, 0, 0});
     b->Transform().SetPosition({1, 1, 1});
-    b->SetParent(a, true);
+    b->SetParent(a, engine::KeepWorldPlacement::Yes);
     ExpectNear(b->Transform().Position(), {1, 1, 1});
-    b->SetParent(nullptr, true);
-    b->SetParent(a, false);
+    b->SetParent(nullptr, engine::KeepWorldPlacement::Yes);
+    b->SetParent(a, engine::KeepWorldPlacement::No);
     ExpectNear(b->Transform().Position(), {6, 1, 1});
     EXPECT_THROW(a->SetParent(b), engine::InvalidOperationError);
 }

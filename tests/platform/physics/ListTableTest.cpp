@@ -3,7 +3,7 @@
 #include <map>
 #include <random>
 
-#include "platform/physics/ListTable.h"
+#include "platform/physics/internal/ListTable.h"
 
 namespace {
 

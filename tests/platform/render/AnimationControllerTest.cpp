@@ -83,10 +83,10 @@ TEST_F(AnimationControllerTest, ATriggerNoTransitionTakesStaysSet) {
 
 TEST_F(AnimationControllerTest, RaisesStateEventsAndPlaysByName) {
     std::vector<std::string> events;
-    animator->StateEntered.Add(engine::HandlerKey::Token(this, "enter"),
-                               [&](const AnimatorStateInfo& s) { events.push_back("+" + s.name); });
-    animator->StateExited.Add(engine::HandlerKey::Token(this, "exit"),
-                              [&](const AnimatorStateInfo& s) { events.push_back("-" + s.name); });
+    const engine::Subscription entered =
+        animator->StateEntered.Subscribe([&](const AnimatorStateInfo& s) { events.push_back("+" + s.name); });
+    const engine::Subscription exited =
+        animator->StateExited.Subscribe([&](const AnimatorStateInfo& s) { events.push_back("-" + s.name); });
     StepFrames(1, 0.1);
     animator->Play("Shown");
     animator->Play("Nowhere");

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/reflect/PersistenceCallbacks.h"
+#include "platform/reflect/Math.h"
 #include "platform/reflect/Registration.h"
 #include "platform/serialize/ObjectTemplate.h"
 

@@ -3,14 +3,16 @@
 // items whose bounds touch it. Cells are centred on the multiples of the cell size, so a
 // unit cube standing on whole coordinates (as level layouts place them) fits in one cell. A ray walks the cells it
 // crosses in order (3D DDA), so a raycast costs about the number of cells crossed, whatever the number of items. Items
-// that would cover too many cells are kept aside and tested by every query.
+// that would cover too many cells are kept aside and tested by every query. A query that would
+// cross more cells than the table holds (items far apart, a huge box) walks the table's
+// occupied cells instead, so no query costs more than the items could.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
 
 #include "platform/physics/Bounds.h"
-#include "platform/physics/ListTable.h"
+#include "platform/physics/internal/ListTable.h"
 
 namespace engine {
 
@@ -64,6 +66,7 @@ private:
     static constexpr std::int64_t kMaxCellsPerItem = 4096;
     static std::uint64_t Key(std::int32_t x, std::int32_t y, std::int32_t z);
     static std::int64_t CellCount(const CellRange& range);
+    static void CellOfKey(std::uint64_t key, std::int32_t (&cell)[3]);
     float CellLow(std::int32_t cell) const;  // where the cell begins along an axis
     void Insert(Item item, const CellRange& range);
     void Erase(Item item, const CellRange& range);

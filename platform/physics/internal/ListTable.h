@@ -33,6 +33,11 @@ public:
         for (const Slot& slot : slots_)
             if (slot.list != kEmpty) visit(slot.key);
     }
+    // Every key with its items, in no particular order.
+    template <class Visit> void ForEachList(Visit&& visit) const {
+        for (const Slot& slot : slots_)
+            if (slot.list != kEmpty) visit(slot.key, lists_[slot.list]);
+    }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;

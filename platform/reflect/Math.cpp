@@ -1,4 +1,4 @@
-#include "platform/core/Math.h"
+#include "platform/reflect/Math.h"
 
 #include <numbers>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/Object.h"
+#include "platform/reflect/Object.h"
 
 namespace engine {
 

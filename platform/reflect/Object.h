@@ -4,12 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "platform/reflect/Forward.h"
 
-namespace reflect {
-class TypeInfo;
-template <class C> class ClassBuilder;
-}  // namespace reflect
+namespace engine {
 
 class Object : public std::enable_shared_from_this<Object> {
 public:

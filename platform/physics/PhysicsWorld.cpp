@@ -1,0 +1,297 @@
+#include "platform/physics/internal/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Invariant.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
+namespace engine {
+
+namespace {
+
+// After the entry in `removed` went away and the last one took its slot: `hadRemoved` and
+// `hadLast` say whether the list held each of them.
+void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, bool hadRemoved, std::size_t last,
+                   bool hadLast) {
+    if (hadRemoved) std::erase(slots, removed);
+    if (hadLast && last != removed) std::replace(slots.begin(), slots.end(), last, removed);
+}
+
+void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
+    const std::vector<std::shared_ptr<Component>> components = object.Components();
+    for (const auto& c : components) {
+        if (!other) return;
+        if (!c->IsDestroyed() && c->Created()) Engine::Guarded([&] { c->OnContact(*other); });
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize) {}
+
+void PhysicsWorld::FixedStep(Engine& engine) {
+    IntegrateBodies(static_cast<float>(engine.Time().fixedStep));
+    SyncTransforms(engine);
+    DeliverTriggerContacts();
+}
+
+// Registration.
+
+void PhysicsWorld::Add(Collider& collider) {
+    const bool unregistered = collider.Slot() == Collider::kUnregistered;
+    DROPSTEP_INVARIANT(unregistered, "a collider is registered with the physics once");
+    if (!unregistered) return;
+    const std::size_t slot = entries_.size();
+    Entry& entry = entries_.emplace_back();
+    entry.collider = &collider;
+    entry.owner = &collider.Owner();
+    entry.id = collider.InstanceId();
+    collider.SetSlot({}, slot);
+    slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
+    // Placed in the grid by the refresh before the next query or contact update.
+    Mark(slot, &Entry::pending, pendingSlots_);
+    if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const std::size_t slot = collider.Slot();
+    if (slot == Collider::kUnregistered) return;  // never registered, or already removed
+    const bool known = slot < entries_.size() && entries_[slot].collider == &collider;
+    DROPSTEP_INVARIANT(known, "a registered collider's slot holds that collider");
+    if (!known) return;
+    const Entry& removed = entries_[slot];
+    grid_.Move(slot, removed.cells, {});
+    contacts_.Forget(removed.id);
+    UnlinkFromOwner(slot);
+    const std::size_t last = entries_.size() - 1;
+    const Entry& moving = entries_[last];
+    RenumberSlots(pendingSlots_, slot, removed.pending, last, moving.pending);
+    RenumberSlots(dynamicSlots_, slot, removed.dynamic, last, moving.dynamic);
+    RenumberSlots(changedSlots_, slot, removed.changed, last, moving.changed);
+    if (slot != last) {
+        auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
+        std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
+                     static_cast<ListTable::Item>(slot));
+        grid_.Renumber(last, slot, moving.cells);
+        entries_[slot] = std::move(entries_[last]);
+        entries_[slot].collider->SetSlot({}, slot);
+    }
+    entries_.pop_back();
+    collider.SetSlot({}, Collider::kUnregistered);
+}
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    bodies_.push_back(&body);
+    MarkDynamic(body.Owner(), true);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
+    Forget(body);
+    MarkDynamic(body.Owner(), HasBody(body.Owner()));
+}
+
+void PhysicsWorld::Forget(RigidBody& body) { std::erase(bodies_, &body); }
+
+bool PhysicsWorld::HasBody(const SceneObject& object) const {
+    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });
+}
+
+// The colliders of one object.
+
+void PhysicsWorld::UnlinkFromOwner(std::size_t slot) {
+    const ListTable::Key key = OwnerKey(entries_[slot].owner);
+    std::vector<ListTable::Item>& slots = slotsOn_.Get(key);
+    std::erase(slots, static_cast<ListTable::Item>(slot));
+    if (slots.empty()) slotsOn_.Erase(key);
+}
+
+template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
+    if (const auto* slots = slotsOn_.Find(OwnerKey(&object)))
+        for (const ListTable::Item slot : *slots) visit(slot);
+}
+
+void PhysicsWorld::MarkDynamic(const SceneObject& object, bool dynamic) {
+    ForEachSlotOn(object, [&](std::size_t slot) {
+        if (entries_[slot].dynamic == dynamic) return;
+        if (dynamic)
+            Mark(slot, &Entry::dynamic, dynamicSlots_);
+        else {
+            entries_[slot].dynamic = false;
+            std::erase(dynamicSlots_, slot);
+        }
+    });
+}
+
+void PhysicsWorld::Mark(std::size_t slot, SlotFlag flag, SlotList& list) {
+    bool& marked = entries_[slot].*flag;
+    if (marked) return;
+    marked = true;
+    list.push_back(slot);
+}
+
+// Keeping the grid up to date.
+
+bool PhysicsWorld::PoseUnchanged(const SceneObject& object, const Pose& pose) {
+    std::size_t level = 0;
+    for (const SceneObject* o = &object; o; o = o->ParentObject(), ++level) {
+        if (level == pose.count || level == kPoseLevels) return false;
+        const engine::Transform& t = o->Transform();
+        const LocalPose now{o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+        // Compared bit for bit: any write that changes a value counts, and is cheap to see.
+        if (std::memcmp(&now, &pose.levels[level], sizeof now) != 0) return false;
+    }
+    return level == pose.count;
+}
+
+void PhysicsWorld::CapturePose(const SceneObject& object, Pose& out) {
+    out.count = 0;
+    for (const SceneObject* o = &object; o; o = o->ParentObject()) {
+        if (out.count == kPoseLevels) {
+            out.count = kPoseLevels + 1;
+            return;
+        }
+        const engine::Transform& t = o->Transform();
+        out.levels[out.count++] = {o, t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+    }
+}
+
+void PhysicsWorld::Refresh(std::size_t slot, RefreshCondition condition) {
+    Entry& entry = entries_[slot];
+    if (condition == RefreshCondition::IfMoved && PoseUnchanged(*entry.owner, entry.pose)) return;
+    entry.trigger = entry.collider->IsTrigger();
+    CapturePose(*entry.owner, entry.pose);
+    entry.shape = entry.collider->WorldShape();
+    entry.bounds = entry.shape.WorldBounds();
+    const bool unplaced = !entry.bounds.IsFinite();
+    if (unplaced && !entry.unplaced)
+        Log::Warning("the collider on '" + entry.owner->Name() +
+                     "' has a position, rotation or scale that is not a finite number; it is left out of "
+                     "queries and contacts until it is placed again");
+    entry.unplaced = unplaced;
+    const SpatialGrid::CellRange cells = unplaced ? SpatialGrid::CellRange{} : grid_.RangeOf(entry.bounds);
+    grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
+    entry.cells = cells;
+    Mark(slot, &Entry::changed, changedSlots_);
+}
+
+void PhysicsWorld::RefreshBeforeQuery() {
+    for (std::size_t slot : pendingSlots_) {
+        Refresh(slot, RefreshCondition::Always);
+        entries_[slot].pending = false;
+    }
+    pendingSlots_.clear();
+    for (std::size_t slot : dynamicSlots_) Refresh(slot, RefreshCondition::IfMoved);
+}
+
+void PhysicsWorld::SyncTransforms(Engine& engine) {
+    RefreshBeforeQuery();
+    // Only colliders under an object that moved since the last sync can have moved.
+    engine.TakeMovedObjects(moved_);
+    for (const auto& moved : moved_) {
+        if (!moved) continue;
+        moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
+            RefreshCollidersOn(object);
+            return IterationDecision::Continue;
+        });
+    }
+}
+
+void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
+    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
+}
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+    for (RigidBody* body : bodies_) body->Integrate(gravity_, dt);
+}
+
+// Queries.
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit) {
+    RefreshBeforeQuery();
+    const std::uint32_t stamp = ++stamp_;
+    const Entry* nearest = nullptr;
+    float bestDistance = maxDistance;
+    Vector3 bestPoint, bestNormal;
+    grid_.Traverse(ray, maxDistance, [&](SpatialGrid::Item item) {
+        Entry& entry = entries_[item];
+        if (entry.stamp == stamp) return Physics::kInfinity;
+        entry.stamp = stamp;
+        if ((entry.trigger && !queriesHitTriggers_) || !mask.Contains(entry.owner->Layer())) return Physics::kInfinity;
+        float distance;
+        Vector3 point, normal;
+        if (!entry.shape.IntersectRay(ray, bestDistance, distance, point, normal)) return Physics::kInfinity;
+        if (!nearest || distance < bestDistance) {
+            nearest = &entry;
+            bestDistance = distance;
+            bestPoint = point;
+            bestNormal = normal;
+        }
+        return distance;
+    });
+    if (!nearest) return false;
+    hit.collider = Ref<Collider>(nearest->collider);
+    hit.sceneObject = nearest->collider->OwnerRef();
+    hit.point = bestPoint;
+    hit.normal = bestNormal;
+    hit.distance = bestDistance;
+    return true;
+}
+
+// Trigger contacts: a pair can start or end touching only when one of its colliders was
+// placed anew, so only those are looked at.
+
+void PhysicsWorld::FindTouchingPairs() {
+    changedIds_.clear();
+    touching_.clear();
+    touchingColliders_.clear();
+    for (std::size_t slot : changedSlots_) {
+        Entry& entry = entries_[slot];
+        entry.changed = false;
+        changedIds_.push_back(entry.id);  // an unplaced collider's contacts end
+        if (entry.unplaced) continue;
+        const std::uint32_t stamp = ++stamp_;
+        entry.stamp = stamp;
+        grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {
+            Entry& other = entries_[item];
+            if (other.stamp == stamp) return;
+            other.stamp = stamp;
+            if ((entry.trigger || other.trigger) && entry.shape.Overlaps(other.shape)) NoteTouching(entry, other);
+        });
+    }
+    changedSlots_.clear();
+}
+
+void PhysicsWorld::NoteTouching(const Entry& a, const Entry& b) {
+    const bool inOrder = a.id < b.id;
+    touching_.push_back(inOrder ? TriggerContacts::Pair{a.id, b.id} : TriggerContacts::Pair{b.id, a.id});
+    touchingColliders_.emplace_back(inOrder ? a.collider : b.collider, inOrder ? b.collider : a.collider);
+}
+
+void PhysicsWorld::DeliverTriggerContacts() {
+    if (changedSlots_.empty()) return;
+    FindTouchingPairs();
+    const std::vector<std::size_t>& started = contacts_.Update(changedIds_, touching_);
+    if (started.empty()) return;
+    // Resolved before any handler runs: handlers may remove colliders.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts;
+    for (std::size_t i : started)
+        contacts.emplace_back(Ref<Collider>(touchingColliders_[i].first), Ref<Collider>(touchingColliders_[i].second));
+    for (const auto& [a, b] : contacts) {
+        if (a && b) SendTriggerEnter(a->Owner(), b);
+        if (a && b) SendTriggerEnter(b->Owner(), a);
+    }
+}
+
+}  // namespace engine

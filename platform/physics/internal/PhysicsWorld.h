@@ -1,0 +1,126 @@
+#pragma once
+// What the physics of one engine keeps: the registered colliders in a spatial grid with their
+// poses and flags, the rigid bodies, and the trigger contacts; private to the physics.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RayHit.h"
+#include "platform/physics/internal/ListTable.h"
+#include "platform/physics/internal/SpatialGrid.h"
+#include "platform/physics/internal/TriggerContacts.h"
+#include "platform/reflect/Math.h"
+#include "platform/reflect/Ref.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class RigidBody;
+class SceneObject;
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(float cellSize);
+
+    void FixedStep(Engine& engine);
+    bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit);
+    void SyncTransforms(Engine& engine);
+
+    Vector3 Gravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+    bool QueriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    std::size_t ColliderCount() const { return entries_.size(); }
+    std::size_t ContactCount() const { return contacts_.Count(); }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void Forget(RigidBody& body);
+
+private:
+    // The local placement of one object of a collider's hierarchy, at the last sync.
+    struct LocalPose {
+        const SceneObject* object = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static_assert(sizeof(LocalPose) == sizeof(void*) + 10 * sizeof(float), "compared bytewise: no padding");
+
+    // The placements up a collider's hierarchy at the last sync, kept in place so the check
+    // reads no other memory than the objects themselves. Deeper hierarchies than this count
+    // as moved whenever they are checked.
+    static constexpr std::size_t kPoseLevels = 4;
+    struct Pose {
+        std::array<LocalPose, kPoseLevels> levels;
+        std::uint8_t count = 0;  // kPoseLevels + 1: too deep to keep
+    };
+
+    // What the physics knows of one registered collider; its slot is its grid item.
+    struct Entry {
+        // What a query reads first, together.
+        Collider* collider = nullptr;
+        const SceneObject* owner = nullptr;
+        std::uint64_t id = 0;
+        std::uint32_t stamp = 0;  // the last query that visited it
+        bool trigger = false;
+        // Each flag below says the slot is in the list of the same name.
+        bool dynamic = false;   // on a rigid body: brought up to date before every query
+        bool pending = false;   // enabled or reshaped since the last sync
+        bool changed = false;   // placed anew since the last contact update
+        bool unplaced = false;  // its placement is not finite: out of the grid, queries and contacts
+        ColliderShape shape;
+        Bounds bounds;
+        // What the syncs read.
+        SpatialGrid::CellRange cells;
+        Pose pose;  // the collider's object first, then its ancestors
+    };
+    using SlotList = std::vector<std::size_t>;
+    using SlotFlag = bool Entry::*;
+
+    static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
+    static void CapturePose(const SceneObject& object, Pose& out);
+    void Mark(std::size_t slot, SlotFlag flag, SlotList& list);
+    enum class RefreshCondition : bool { IfMoved, Always };
+    void Refresh(std::size_t slot, RefreshCondition condition);
+    void RefreshBeforeQuery();
+    void RefreshCollidersOn(const SceneObject& object);
+    // Only the address: an entry's object may be going away when its collider is removed.
+    static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
+    void UnlinkFromOwner(std::size_t slot);
+    template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
+    void MarkDynamic(const SceneObject& object, bool dynamic);
+    bool HasBody(const SceneObject& object) const;
+    void IntegrateBodies(float dt);
+    void FindTouchingPairs();
+    void NoteTouching(const Entry& a, const Entry& b);
+    void DeliverTriggerContacts();
+
+    SpatialGrid grid_;
+    std::vector<Entry> entries_;
+    ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
+    std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
+    SlotList pendingSlots_;
+    SlotList dynamicSlots_;
+    SlotList changedSlots_;
+    std::vector<RigidBody*> bodies_;
+    TriggerContacts contacts_;
+    // The last contact update's findings, kept so that a step allocates nothing.
+    std::vector<TriggerContacts::Id> changedIds_;
+    std::vector<TriggerContacts::Pair> touching_;
+    std::vector<std::pair<Collider*, Collider*>> touchingColliders_;  // in the order of each pair
+    Vector3 gravity_ = PhysicsSystem::kDefaultGravity;
+    bool queriesHitTriggers_ = true;
+    std::uint32_t stamp_ = 0;
+};
+
+}  // namespace engine

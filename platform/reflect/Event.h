@@ -1,0 +1,241 @@
+#pragma once
+// A multicast callback list. Subscribers are identified by (object, member function), so
+// removing a freshly made handler for the same pair removes the earlier one, and a pair
+// added twice is called twice. A callable without such an identity is subscribed with
+// Subscribe, which returns the Subscription that removes it again.
+//
+// The handlers form an immutable list that every edit replaces whole: edits are serialised
+// by a lock, so concurrent subscriptions and removals from any thread never lose one
+// another; raising takes the current list (a shared snapshot) and calls it, so a listener
+// may unsubscribe, or end the event itself, while the event is raised.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Identity of a subscriber: the bound object and the operation it calls.
+struct HandlerKey {
+    const void* target = nullptr;
+    const std::type_info* signature = nullptr;
+    unsigned char operation[2 * sizeof(void*)] = {};
+
+    template <class C, class F> static HandlerKey Of(const C* target, F member) {
+        static_assert(sizeof(F) <= sizeof(operation));
+        HandlerKey key;
+        key.target = target;
+        key.signature = &typeid(F);
+        std::memcpy(key.operation, &member, sizeof(F));
+        return key;
+    }
+    // A key for a free callable identified by a caller-chosen token.
+    static HandlerKey Token(const void* target, const void* token) {
+        HandlerKey key;
+        key.target = target;
+        key.signature = &typeid(void);
+        std::memcpy(key.operation, &token, sizeof(token));
+        return key;
+    }
+    friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
+        return a.target == b.target && *a.signature == *b.signature &&
+               std::memcmp(a.operation, b.operation, sizeof(a.operation)) == 0;
+    }
+};
+
+// Owns one subscription made with Event::Subscribe: destroying it (or Cancel) removes the
+// handler. It may outlive its event; it then has nothing left to remove.
+class [[nodiscard]] Subscription {
+public:
+    // What a handle reaches its event through; the event cuts it when it ends.
+    struct Link {
+        std::mutex mutex;
+        void* event = nullptr;  // none once the event ended
+        void (*remove)(void* event, const HandlerKey& key) = nullptr;
+    };
+
+    Subscription() = default;
+    ~Subscription() { Cancel(); }
+    Subscription(Subscription&& other) noexcept : link_(std::move(other.link_)), key_(other.key_) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Cancel();
+            link_ = std::move(other.link_);
+            key_ = other.key_;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    // Whether this handle still holds a subscription (its event may have ended since).
+    bool Active() const { return link_ != nullptr; }
+    void Cancel() {
+        if (!link_) return;
+        {
+            const std::lock_guard lock(link_->mutex);
+            if (link_->event) link_->remove(link_->event, key_);
+        }
+        link_.reset();
+    }
+
+private:
+    template <class... Args> friend class Event;
+    Subscription(std::shared_ptr<Link> link, const HandlerKey& key) : link_(std::move(link)), key_(key) {}
+
+    std::shared_ptr<Link> link_;
+    HandlerKey key_;
+};
+
+template <class... Args> class Event {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    struct Handler {
+        HandlerKey key;
+        Callback call;
+    };
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() {
+        if (!link_) return;
+        const std::lock_guard lock(link_->mutex);  // waits for a handle removing meanwhile
+        link_->event = nullptr;
+    }
+
+    template <class C> void Add(C* target, void (C::*member)(Args...)) {
+        Add(HandlerKey::Of(target, member), [target, member](Args... args) { (target->*member)(args...); });
+    }
+    template <class C> void Remove(C* target, void (C::*member)(Args...)) { Remove(HandlerKey::Of(target, member)); }
+
+    void Add(const HandlerKey& key, Callback call) {
+        Edit([&](Handlers& handlers) { handlers.push_back(Handler{key, std::move(call)}); });
+    }
+    // Removes the last subscription with this key, if any.
+    void Remove(const HandlerKey& key) {
+        Edit([&](Handlers& handlers) {
+            for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+                if (it->key == key) {
+                    handlers.erase(std::next(it).base());
+                    return;
+                }
+            }
+        });
+    }
+    void Clear() {
+        Edit([](Handlers& handlers) { handlers.clear(); });
+    }
+
+    // Subscribes a callable for as long as the returned handle lives.
+    Subscription Subscribe(Callback call) {
+        std::shared_ptr<Subscription::Link> link;
+        HandlerKey key;
+        Edit([&](Handlers& handlers) {
+            if (!link_) {
+                link_ = std::make_shared<Subscription::Link>();
+                link_->event = this;
+                link_->remove = [](void* event, const HandlerKey& k) { static_cast<Event*>(event)->Remove(k); };
+            }
+            link = link_;
+            key = HandlerKey::Token(this, reinterpret_cast<const void*>(++lastSubscription_));
+            handlers.push_back(Handler{key, std::move(call)});
+        });
+        return Subscription(std::move(link), key);
+    }
+
+    // One plain load: no list is taken when nobody listens.
+    bool HasListeners() const { return count_.load(std::memory_order_acquire) > 0; }
+    std::size_t ListenerCount() const { return count_.load(std::memory_order_acquire); }
+
+    void Raise(Args... args) const {
+        if (!HasListeners()) return;
+        // The snapshot keeps the handlers alive even if a handler ends this event.
+        const std::shared_ptr<const Handlers> list = list_.Load();
+        if (list)
+            for (const auto& handler : *list) handler.call(args...);
+    }
+    void operator()(Args... args) const { Raise(args...); }
+
+    // A callable that calls the listeners subscribed now, in order, whatever is added or
+    // removed later; none when nobody listens. Handing an event's list on as one callback
+    // works this way.
+    Callback Snapshot() const {
+        if (!HasListeners()) return nullptr;
+        std::shared_ptr<const Handlers> list = list_.Load();
+        if (!list) return nullptr;
+        return [list = std::move(list)](Args... args) {
+            for (const auto& handler : *list) handler.call(args...);
+        };
+    }
+
+private:
+    using Handlers = std::vector<Handler>;
+
+    // Serialised edits: each copies the current list, changes the copy and publishes it.
+    template <class Change> void Edit(Change change) {
+        const EditLock lock(editing_);
+        const std::shared_ptr<const Handlers> current = list_.Load();
+        auto next = current ? std::make_shared<Handlers>(*current) : std::make_shared<Handlers>();
+        change(*next);
+        count_.store(next->size(), std::memory_order_release);
+        list_.Store(next->empty() ? nullptr : std::shared_ptr<const Handlers>(std::move(next)));
+    }
+    // The current list. Taking or replacing it holds a lock for a pointer copy only, so a
+    // contended take spins briefly.
+    class CurrentList {
+    public:
+        std::shared_ptr<const Handlers> Load() const {
+            Lock();
+            std::shared_ptr<const Handlers> list = list_;
+            busy_.store(false, std::memory_order_release);
+            return list;
+        }
+        void Store(std::shared_ptr<const Handlers> list) {
+            Lock();
+            list_.swap(list);
+            busy_.store(false, std::memory_order_release);
+        }  // the replaced list is released here, outside the lock
+
+    private:
+        void Lock() const {
+            while (busy_.exchange(true, std::memory_order_acquire))
+                while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+        }
+        mutable std::atomic<bool> busy_{false};
+        std::shared_ptr<const Handlers> list_;
+    };
+
+    // Edits are short and rare: a one-byte lock, waiting (not spinning) when contended.
+    class EditLock {
+    public:
+        explicit EditLock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+        }
+        ~EditLock() {
+            flag_.clear(std::memory_order_release);
+            flag_.notify_one();
+        }
+        EditLock(const EditLock&) = delete;
+        EditLock& operator=(const EditLock&) = delete;
+
+    private:
+        std::atomic_flag& flag_;
+    };
+
+    std::atomic<std::size_t> count_{0};
+    CurrentList list_;
+    std::atomic_flag editing_;
+    std::uintptr_t lastSubscription_ = 0;       // guarded by `editing_`
+    std::shared_ptr<Subscription::Link> link_;  // made by the first Subscribe, guarded by `editing_`
+};
+
+}  // namespace engine
