@@ -2,6 +2,7 @@
 // The authoring command that lays out a level's staircases: it fills its own node with lines
 // of cubes, each line a random walk of one step down and one step back (along Z or X) per
 // cube, all lines starting at the generator's position. Nothing in the running game calls it.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <vector>
 
 #include "platform/core/Component.h"

@@ -3,6 +3,7 @@
 // m_baseJumpTime seconds; every later tap flips the direction of travel, and a tap early in
 // a hop turns that hop itself. Each hop starts by collecting the cube under the ball, whose
 // type decides what follows: hop on, win, or die.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

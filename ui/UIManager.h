@@ -2,6 +2,7 @@
 // Switches the four screen panels in answer to the hub's death and victory events and offers
 // RestartLevel, the one operation that starts a level. Hiding a panel stops drawing its
 // canvas only: its objects stay active and keep receiving events.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Canvas.h"
