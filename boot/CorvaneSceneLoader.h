@@ -4,6 +4,7 @@
 // network at all (once met, the condition holds until the screen hides), for at most
 // m_maxShowTime seconds from the start of the load. Without a registered ads manager the
 // ads never count as ready (a warning says so once) and the fade waits the maximum time.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "boot/LoadingFade.h"

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class LoadingDots : public engine::Component {
     DROPSTEP_OBJECT(LoadingDots)
 public:

@@ -10,6 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class LoadingFade : public engine::Component {
     DROPSTEP_OBJECT(LoadingFade)
 public:

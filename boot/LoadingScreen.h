@@ -6,6 +6,7 @@
 // has passed since the load began) it fades its panel out over the new scene, and at the
 // end of the fade hides and removes itself. A target scene that cannot be opened is logged
 // as an error naming it, and the loading screen stays up.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 

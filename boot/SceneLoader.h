@@ -2,6 +2,7 @@
 // The game's loading screen: loads "GameplayScene" and fades out as soon as it is loaded;
 // when hidden it reports "Start App" with the "Load Time" (seconds from the start of the
 // load to the end of the fade) to the second analytics SDK.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "boot/LoadingFade.h"
 #include "boot/LoadingScreen.h"
 #include "platform/reflect/Ref.h"

@@ -2,6 +2,7 @@
 // Picks a colour scheme for every level: a sky gradient for the background and a matching
 // colour for the ball's material, never the same scheme twice in a row, remembered across
 // runs under "PrevGradient".
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <vector>
 
 #include "platform/core/Component.h"

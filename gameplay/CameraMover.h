@@ -1,6 +1,7 @@
 #pragma once
 // Trails the ball smoothly at a fixed offset; stops when the ball is lost, so the ball falls
 // out of view. A new ball makes the camera glide from where it stands.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/reflect/Math.h"
 #include "platform/reflect/Ref.h"

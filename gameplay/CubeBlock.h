@@ -2,6 +2,7 @@
 // A cube of a level: what landing on it means and how far the hop that starts on it goes.
 // Collected by the ball on landing; every cube but the victory cube then takes the ball's
 // colour, stops being solid, slides away and removes itself.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "gameplay/CubeType.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Ref.h"

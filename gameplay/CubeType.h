@@ -1,5 +1,6 @@
 #pragma once
 // What landing on a cube means.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

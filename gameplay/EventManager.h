@@ -1,6 +1,7 @@
 #pragma once
 // The game's event hub: every game-wide happening travels through one of its events, from
 // the component that detects it to the components that react.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/reflect/Event.h"
 #include "platform/reflect/Ref.h"

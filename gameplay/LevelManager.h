@@ -2,6 +2,7 @@
 // The level progression: two persistent counters (the position in the level list and the
 // displayed level number), the level and ball instantiated at each level start, the counters
 // advanced on victory, and level start, win and loss reported to the analytics SDK.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "gameplay/LevelsSO.h"
 #include "platform/core/Component.h"
 #include "platform/reflect/Ref.h"

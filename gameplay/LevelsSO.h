@@ -1,5 +1,6 @@
 #pragma once
 // The level list: an authored asset naming the object template of every level, in order.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The score of the running level (coins touched) and the two per-level totals that give it
 // meaning; every write of the score is announced.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/reflect/Event.h"
 #include "platform/reflect/Ref.h"

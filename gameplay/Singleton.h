@@ -3,6 +3,7 @@
 // `Instance()` finds the placed instance in the loaded scenes or creates one on its own
 // kept-alive scene object; once any instance of T has been removed it hands out nothing
 // for the rest of the process.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <mutex>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // A resource that styles a scene object itself instead of being written into a member.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/common/DynamicValue.h"
 #include "platform/core/SceneObject.h"
 

@@ -3,6 +3,7 @@
 // resource that applies itself style the target's scene object. It re-applies when the target
 // member is changed by anything else, and when the dictionary was validated after it last
 // applied (signed comparison of the time stamps).
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <memory>
 #include <string>

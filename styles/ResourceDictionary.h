@@ -2,6 +2,7 @@
 // A scene's colours, widget colour blocks, fonts and text styles, by name, each table with a
 // default for keys it lacks. TimeStamp (not stored) is the millisecond tick of the last
 // validation, which makes every resource binding of the open scenes re-apply.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // The four tables of a resource dictionary.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

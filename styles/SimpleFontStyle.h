@@ -30,6 +30,7 @@ struct FontData {
 };
 DROPSTEP_DECLARE_TYPE(FontData);
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class SimpleFontStyle : public IApplyResource {
 public:
     const std::string& Font() const { return m_FontData.font; }

@@ -2,6 +2,7 @@
 // A window that shows and hides by activating its scene object: Show activates it and
 // raises OnShow; Hide only raises OnHide (a hide animation runs meanwhile); OnEndHide, called
 // when that animation has finished, raises OnEndHiding and deactivates the object.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "platform/core/Component.h"

@@ -2,6 +2,7 @@
 // Code on a state of a window's animator. It is initialised once, with the animator that
 // runs it, the first time Init is called or its state is entered; then OnEnter runs at
 // each entry and OnExit at each exit.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/reflect/Ref.h"
 #include "platform/render/AnimationController.h"
 #include "platform/render/AnimationStateHook.h"

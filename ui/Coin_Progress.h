@@ -1,5 +1,6 @@
 #pragma once
 // A small display that mirrors the score into a text field.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/reflect/Ref.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,6 @@
 #pragma once
 // A part of a window with an animation controller of its own (its companion component).
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/render/AnimationController.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The heads-up display: the level number, the score and the level's progress bar.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/core/Component.h"

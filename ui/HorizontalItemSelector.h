@@ -4,6 +4,7 @@
 // where the slide began, the parameter growing by frame time * SelectorSpeed, until it is
 // within one unit; then OnChangePosEndEvent is raised once. A Select during a slide starts
 // again from the strip's current position.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "platform/core/Component.h"

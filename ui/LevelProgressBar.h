@@ -3,6 +3,7 @@
 // never jumps: every change is animated over a fixed time, changes arriving meanwhile are
 // queued and played in order, and a full bar fills its ball at the end; going down from
 // full, the ball empties before the bar does. Timed in real time, unaffected by time scale.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <deque>
 
 #include "platform/core/Component.h"

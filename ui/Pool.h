@@ -5,6 +5,7 @@
 // template); Destroy deactivates an object and keeps it when a pool of its name exists,
 // otherwise removes it. Objects are matched to pools by name alone. An object that went
 // away while pooled (its scene unloaded) is skipped rather than handed out.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <map>
 #include <string>
 #include <vector>

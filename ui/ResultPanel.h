@@ -1,6 +1,7 @@
 #pragma once
 // What the victory and game-over panels share: a "LEVEL {0}" text for the last finished
 // level and the coins collected out of the level's coins, filled when the panel is shown.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/core/Component.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A window animated by its controller: Show sets the trigger "Show", Hide the trigger
 // "Hide"; the hide clip ends by calling OnEndHide, which deactivates the window.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/render/AnimationController.h"
 #include "ui/AbstractUI.h"
 #include "ui/ContextWindowUI.h"

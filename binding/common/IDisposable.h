@@ -1,5 +1,6 @@
 #pragma once
 // The disposable contract: an object lets go of what it holds and raises what that implies.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 
 namespace Tether::Common {
 

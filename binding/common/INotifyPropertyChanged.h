@@ -4,6 +4,7 @@
 // member function), so removing a freshly made handler for the same pair removes the earlier
 // subscription. An object offers the notification by deriving from INotifyPropertyChanged;
 // whether an object offers it is decided from its runtime type (AsPropertyNotifier).
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string_view>
 
 #include "platform/reflect/Event.h"

@@ -4,6 +4,7 @@
 // subscriber may mark handled, which commits at once) and then the property-change
 // notification "Value". Equality: by value, except that any NaN equals any NaN; objects by
 // the first value's own equality; text ordinally.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cmath>
 #include <string_view>
 #include <type_traits>

@@ -1,5 +1,6 @@
 #pragma once
 // Small static operations of the framework.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "binding/common/PropertySelector.h"

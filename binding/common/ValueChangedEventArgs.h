@@ -1,6 +1,7 @@
 #pragma once
 // The argument of an observable's value-changed event: the value at the observable's last
 // commit, the new value, and a flag a subscriber sets to have the observable commit at once.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <utility>
 
 #include "binding/common/EventArgs.h"

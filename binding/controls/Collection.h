@@ -2,6 +2,7 @@
 // An ordered collection whose public add, insert, remove, remove-at, clear and indexed-set
 // operations all go through four overridable steps: insert at an index, remove at an index,
 // set at an index, clear. It may wrap a list it shares with others.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <algorithm>
 #include <cstdint>
 #include <memory>

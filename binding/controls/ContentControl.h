@@ -3,6 +3,7 @@
 // value's runtime type; the child gets the value as its BindingContext's value. A template
 // that allows caching keeps its object for later values of the same type (deactivated while
 // another type shows). The control's layout element mirrors the shown child's.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <unordered_map>
 #include <vector>

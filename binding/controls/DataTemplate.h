@@ -1,6 +1,7 @@
 #pragma once
 // Which object template shows values of one runtime type (its short name, without namespace)
 // in a content control, and whether the shown object may be kept for reuse.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 

@@ -2,6 +2,7 @@
 // The collection-change notification: the collection and what changed. Subscribers are
 // identified by (object, member function); adding and removing replace the handler list
 // atomically.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/controls/NotifyCollectionChangedEventArgs.h"
 #include "platform/reflect/Event.h"
 #include "platform/reflect/Object.h"

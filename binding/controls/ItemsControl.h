@@ -6,6 +6,7 @@
 // Collection changes may arrive on any thread: they wait in a locked queue, and the main
 // thread applies them in arrival order (at once when the change itself happens on the main
 // thread, otherwise at the next after-updates step), raising onUpdate once per drained queue.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <atomic>
 #include <memory>
 #include <optional>

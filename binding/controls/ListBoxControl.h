@@ -2,6 +2,7 @@
 // An items control that places its item objects under the child "ContentPanel" of a scroll
 // view, optionally wraps each in a selectable container, keeps a single or multiple
 // selection, and scrolls back to the top the frame after each rebuild.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // The selectable container of one list-box item: tints its image with the normal, hover or
 // selected colour (the mean of the selected and hover colours when both apply) and toggles
 // its selection on click.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/dataaware/ISelectable.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"

@@ -1,5 +1,6 @@
 #pragma once
 // What a collection change did.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

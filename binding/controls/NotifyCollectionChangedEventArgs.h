@@ -1,6 +1,7 @@
 #pragma once
 // What changed in a collection and where. Each constructor accepts only the actions it is
 // made for and refuses others with an argument error; indices not given are -1.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "binding/common/DynamicValue.h"

@@ -4,6 +4,7 @@
 // "Item[]". While a notification is being delivered, reentrancy is blocked: with two or more
 // collection-change handlers, a change from inside a handler is refused; a single handler may
 // change the collection from inside its own notification.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // A counter of nested notification blocks. Enter() opens a block, Dispose() closes one; the
 // counter is busy while any block is open.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 namespace Tether::Controls {

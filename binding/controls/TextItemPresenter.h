@@ -1,5 +1,6 @@
 #pragma once
 // Shows its data item as text in the text component of its scene object.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "binding/dataaware/IDataAware.h"

@@ -15,6 +15,7 @@ namespace Tether::Controls {
 
 class ToolTipController;
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ToolTip : public engine::Component,
                 public engine::IPointerEnterHandler,
                 public engine::IPointerExitHandler,
@@ -42,6 +43,7 @@ private:
     DynamicValue m_toolTipData;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ToolTipContainer : public engine::Component,
                          public engine::IPointerEnterHandler,
                          public engine::IPointerExitHandler {
@@ -53,6 +55,7 @@ public:
     engine::Ref<ToolTipController> Controller;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ToolTipController : public engine::Component {
     DROPSTEP_OBJECT(ToolTipController)
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The base of data-source components: subclasses supply the items and call
 // OnDataSourceChanged() when the list changed.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/dataaware/IDataSource.h"
 #include "platform/core/Component.h"
 

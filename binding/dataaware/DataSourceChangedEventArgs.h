@@ -1,6 +1,7 @@
 #pragma once
 // What changed in a data source's item list: the items added, removed and modified, each a
 // list or none (none when the source does not say).
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <vector>
 

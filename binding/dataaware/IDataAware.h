@@ -1,5 +1,6 @@
 #pragma once
 // An object that presents one data item: the item is handed in and can be asked back.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/common/DynamicValue.h"
 
 namespace Tether::DataAware {

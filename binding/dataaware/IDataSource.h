@@ -1,5 +1,6 @@
 #pragma once
 // A source of data items that reports changes of its item list.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <vector>
 
 #include "binding/common/DynamicValue.h"

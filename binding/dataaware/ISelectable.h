@@ -1,6 +1,7 @@
 #pragma once
 // A presenter of one data item that can be selected. Implementations raise IsSelectedChanged
 // (sender, empty event data) whenever their selection state changes.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/common/EventArgs.h"
 #include "binding/dataaware/IDataAware.h"
 #include "platform/reflect/Event.h"

@@ -3,6 +3,7 @@
 // endpoints, a direction, and optionally a converter named by its full type name with a text
 // parameter. Each update refreshes the endpoints it reads; when one changed (or the update is
 // forced) the other side is written, then the read endpoints are committed.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 

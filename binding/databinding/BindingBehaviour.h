@@ -1,6 +1,7 @@
 #pragma once
 // Hosts one binding in the scene: activates it on the first frame (which forces the first
 // update), updates it every frame after all frame updates, and disposes it on removal.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "binding/databinding/Binding.h"

@@ -3,6 +3,7 @@
 // subtree reach it as component "BindingContext", member path "Value...". A context may also
 // take its value from an endpoint of its own: once that endpoint has a path, the context
 // follows it and drops any inheritance as soon as an inherited value is present.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "binding/common/DynamicValue.h"

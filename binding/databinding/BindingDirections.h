@@ -1,5 +1,6 @@
 #pragma once
 // Which sides of a binding are read and which are written.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

@@ -4,6 +4,7 @@
 // endpoint is an observable of the bound member's value: Refresh() re-reads the member and
 // tells whether it changed since the last Commit(). The member accessor is built on first
 // use and dropped when any of the three settings changes.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 #include <string_view>

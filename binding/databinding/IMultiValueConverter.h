@@ -1,6 +1,7 @@
 #pragma once
 // The multi-value converter contract: the values of all read endpoints of a binding, in list
 // order, become the one value written to the other side.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <span>
 
 #include "binding/common/DynamicValue.h"

@@ -2,6 +2,7 @@
 // The single-value converter contract: a value read from one side of a binding becomes the
 // value written to the other. The type is the declared type of the member written (none when
 // unresolved); the parameter is the binding's converter parameter.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "binding/common/DynamicValue.h"
 #include "binding/databinding/TypeDescriptor.h"
 

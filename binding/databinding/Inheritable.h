@@ -5,6 +5,7 @@
 // differs from the inherited one ends the inheritance; re-parenting starts it afresh against
 // the new ancestors. Each level reads its parent once per frame, so a change at the top
 // reaches a descendant after at most one frame per level.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string_view>
 

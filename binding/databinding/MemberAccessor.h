@@ -5,6 +5,7 @@
 // runtime type of the object the step holds, and only when the step is rebound: on
 // construction, on ChangeInstance, on a read that finds an intermediate object replaced, and
 // when the object reports a property change of the member the step reads.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 #include <string_view>

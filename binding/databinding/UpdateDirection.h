@@ -1,5 +1,6 @@
 #pragma once
 // The way one value flows, as told to endpoints and converters.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

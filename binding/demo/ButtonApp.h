@@ -11,6 +11,7 @@
 namespace TetherDemo {
 
 // Three methods of one name for event bindings with different parameter counts.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ButtonAppViewModel : public engine::Object, public Tether::Common::INotifyPropertyChanged {
     DROPSTEP_OBJECT(ButtonAppViewModel)
 public:
@@ -25,6 +26,7 @@ private:
     std::string _result;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ButtonApp : public engine::Component {
     DROPSTEP_OBJECT(ButtonApp)
 public:

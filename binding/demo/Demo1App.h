@@ -6,12 +6,14 @@
 
 namespace TetherDemo {
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Demo1VieWModel : public engine::Object {
     DROPSTEP_OBJECT(Demo1VieWModel)
 public:
     float DemoValue = 0;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Demo1App : public engine::Component {
     DROPSTEP_OBJECT(Demo1App)
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The list-box demo: text lines for a list box with selectable items.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "binding/eventbinding/Command.h"
 #include "platform/core/Component.h"
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Demo8DateItem : public engine::Object, public Tether::Common::INotifyPropertyChanged {
     DROPSTEP_OBJECT(Demo8DateItem)
 public:
@@ -27,6 +28,7 @@ private:
     std::string _description;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Demo8ViewModel : public engine::Object, public Tether::Common::INotifyPropertyChanged {
     DROPSTEP_OBJECT(Demo8ViewModel)
 public:
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<Demo8DateItem> _itemToAdd;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Demo8App : public engine::Component {
     DROPSTEP_OBJECT(Demo8App)
 public:

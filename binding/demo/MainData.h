@@ -9,6 +9,7 @@
 
 namespace TetherDemo {
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 struct Person {
     std::string FirstName;
     std::string LastName;
@@ -17,6 +18,7 @@ struct Person {
 };
 DROPSTEP_DECLARE_TYPE(Person);
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class MainData : public engine::Component {
     DROPSTEP_OBJECT(MainData)
 public:

@@ -13,6 +13,7 @@
 
 namespace TetherDemo {
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class Item : public engine::Object {
     DROPSTEP_OBJECT(Item)
 public:
@@ -26,6 +27,7 @@ private:
     std::int32_t _count = 0;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ViewModelA : public engine::Object {
     DROPSTEP_OBJECT(ViewModelA)
 public:
@@ -36,6 +38,7 @@ private:
     std::string _name;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ViewModelB : public engine::Object {
     DROPSTEP_OBJECT(ViewModelB)
 public:
@@ -46,6 +49,7 @@ private:
     std::string _name;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ViewModelC : public engine::Object {
     DROPSTEP_OBJECT(ViewModelC)
 public:
@@ -59,6 +63,7 @@ private:
     std::shared_ptr<TetherDemo::Item> _inventory;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class TemplateApp : public engine::Component, public Tether::Common::INotifyPropertyChanged {
     DROPSTEP_OBJECT(TemplateApp)
 public:

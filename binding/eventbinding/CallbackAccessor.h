@@ -4,6 +4,7 @@
 // property change of that member; the last step resolves a method of exactly its name, the
 // one with the most parameters not above ParameterCount (declaration order among equals).
 // Resolution happens when a step is bound, never when it is invoked.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 // The target end of an event binding: the path leads to a method, chosen among those of its
 // name by the largest parameter count not above ParameterCount.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <functional>
 #include <memory>
 #include <span>

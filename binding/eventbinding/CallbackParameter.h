@@ -1,6 +1,7 @@
 #pragma once
 // One argument of an event binding's call: a fixed text, or the value of a binding endpoint
 // read afresh at each firing.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A labelled action with an optional can-execute test. CanExecute re-runs the test on every
 // read; Execute runs the action without consulting it.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <functional>
 #include <string>
 

@@ -4,6 +4,7 @@
 // payload is dropped. Earlier steps read their member (a property wins over a field) and hand
 // the value to the next step, which they rebuild when their object reports a property change
 // of the member they read. The fired callback is shared by every step of the chain.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <functional>
 #include <memory>
 #include <string>

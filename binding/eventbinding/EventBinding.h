@@ -2,6 +2,7 @@
 // Connects a UI event to a method without code: when the source event fires, the callback
 // parameters are read in order and the target method is invoked with them. Both ends build
 // their accessors on demand; Update rebuilds one that a settings change dropped.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <vector>
 

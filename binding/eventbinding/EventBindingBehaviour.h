@@ -1,6 +1,7 @@
 #pragma once
 // Hosts one event binding in the scene: activates it on the first frame, ensures its
 // accessors after every frame's updates, and disposes it on removal.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "binding/eventbinding/EventBinding.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The source end of an event binding: the path leads to a UI event. The accessor is built on
 // demand; when the event fires, OnEventFired runs.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <functional>
 #include <memory>
 

@@ -4,6 +4,7 @@
 // drops the end's accessor; the next ensure builds a new one. Unlike a value binding's
 // endpoint, the scene object itself is never the path's root: without a component name
 // there is no instance.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 #include <vector>

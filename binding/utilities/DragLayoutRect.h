@@ -10,6 +10,7 @@
 
 namespace Tether::Utilities {
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class DragLayoutRect : public engine::Component, public engine::IDragHandler {
     DROPSTEP_OBJECT(DragLayoutRect)
 public:
@@ -24,6 +25,7 @@ private:
 };
 
 // Resizes a panel by dragging (downward makes it taller), never below its minimum size.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class ResizeLayoutRect : public engine::Component, public engine::IDragHandler {
     DROPSTEP_OBJECT(ResizeLayoutRect)
 public:

@@ -2,6 +2,7 @@
 // Finds the UI's screen scale for an object: the local scale of the nearest canvas scale on
 // the object or its ancestors, (1, 1, 1) until one is found. The search repeats on each call
 // until it succeeds, and never after.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/reflect/Math.h"
 #include "platform/reflect/Ref.h"
 #include "platform/core/SceneObject.h"

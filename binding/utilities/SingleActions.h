@@ -13,6 +13,7 @@ public:
     void OnFirstFrame() override { Owner().Deactivate(); }
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class SingleActionOnStart : public engine::Component {
     DROPSTEP_OBJECT(SingleActionOnStart)
 public:
@@ -23,6 +24,7 @@ public:
     std::function<void()> OnStartAction;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class SingleActionOnUpdate : public engine::Component {
     DROPSTEP_OBJECT(SingleActionOnUpdate)
 public:
@@ -36,6 +38,7 @@ public:
     bool OnlyOnce = false;
 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class SingleActionOnRemoval : public engine::Component {
     DROPSTEP_OBJECT(SingleActionOnRemoval)
 public:

@@ -9,7 +9,7 @@
 // marks that the show in progress has reported through the reward or a display failure, so
 // the close that follows stays silent; each rewarded show starts with it cleared.
 //
-// Member names follow the service template's spelling (`IsShowedBanner`, `isClicked`).
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <functional>
 #include <string>

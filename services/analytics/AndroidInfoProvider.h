@@ -2,6 +2,7 @@
 // The provider over the Java info object of "vesper.social.Social": each getter is one
 // argument-less call of the Java method of the same name with a lower-case first letter.
 // Bridge failures (a missing class or method) reach the caller.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/device/JavaValue.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The shared part of the info providers: the getters left to each provider (in
 // alphabetical slot order), and the extinfo record assembled from them.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 #include <vector>
 

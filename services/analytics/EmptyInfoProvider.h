@@ -1,5 +1,6 @@
 #pragma once
 // A provider of fixed placeholder facts, for code that needs one without the Java info object.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "services/analytics/BaseInfoProvider.h"
 
 namespace Vesper {

@@ -1,6 +1,7 @@
 #pragma once
 // The device, application and attribution facts a social SDK's "extinfo" record is made
 // of, one getter per fact. Operations in slot order.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <string>
 

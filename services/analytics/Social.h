@@ -2,6 +2,7 @@
 // Hands out the shared info provider: an AndroidInfoProvider made on first use and kept for
 // the process. A failure to make it (no Java info class) reaches the caller, and the next
 // use tries again.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 
 #include "services/analytics/IInfoProvider.h"

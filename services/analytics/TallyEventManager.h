@@ -8,6 +8,7 @@
 // toward zero (saturating at the 32-bit limits; not-a-number gives 0), the level result as
 // "win"/"lose", enumerations by member name. Overloads follow the template's names, the
 // `unclockType` spelling included.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <string_view>
 

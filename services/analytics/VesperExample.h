@@ -1,5 +1,6 @@
 #pragma once
 // Shows the attribution identifier and the extinfo record on a label when it starts.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
 

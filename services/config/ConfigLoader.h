@@ -6,6 +6,7 @@
 //
 // Spec names are kept: the fields (`UseCustomPrefs`, `ConfigProjectName`, `requestTimeout`,
 // `gameConfigHost`, `gameConfigPath`) and the operations below.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 // The service template's typed layer over the preference store: booleans as the integers
 // 1 and 0, date-times as the decimal text of their 64-bit binary form, fixed defaults for
 // absent keys, and a flush after every write unless the caller asks not to.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <concepts>
 #include <cstdint>
 #include <string>

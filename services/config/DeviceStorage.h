@@ -1,5 +1,6 @@
 #pragma once
 // A string-only store over the same preference store, written through CustomPrefs.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 #include <string_view>
 

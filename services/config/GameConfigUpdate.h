@@ -1,6 +1,7 @@
 #pragma once
 // The remote configuration record and its JSON form (members named like the fields). The
 // same record describes each A/B variant; a variant's own variant list is never read.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <optional>
 #include <string>

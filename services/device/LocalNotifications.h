@@ -6,6 +6,7 @@
 // Times are instants: the fire time is the local time of the instant `afterTime` from now,
 // and the delay to a time of day is measured between instants, so a daylight-saving change
 // in between moves neither.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/time/TimeSpan.h"

@@ -1,5 +1,6 @@
 #pragma once
 // How often a local notification repeats; the values are powers of two.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
 #include "platform/reflect/Registration.h"

@@ -3,6 +3,7 @@
 // manifest: Generate rewrites the value of the application-id meta-data element in the
 // manifest document and leaves the rest of the text as it was. `dropstep-edit run` writes
 // the rewritten document back over its file. Nothing happens at run time.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/core/Component.h"

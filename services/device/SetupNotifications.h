@@ -2,6 +2,7 @@
 // Keeps the three reminders scheduled: whenever the application starts, pauses, resumes or
 // quits, everything scheduled is cancelled and the set is scheduled anew, so the one-shot
 // reminders always count from the last of these moments.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/core/Component.h"

@@ -2,6 +2,7 @@
 // Shares a text with the game's short store link through the native share sheet. The
 // author sets the link; without one, starting raises "No Android short store link" (the
 // engine logs it) and sharing still works with an empty link.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string>
 
 #include "platform/core/Component.h"

@@ -1,5 +1,6 @@
 #pragma once
 // A button handler that shares a fixed text with a fixed subject through SetupShare.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 
 namespace Marlstone::Examples {

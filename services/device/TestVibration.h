@@ -1,6 +1,7 @@
 #pragma once
 // Button handlers that vibrate briefly or strongly and move between the integration scene
 // and the haptic feedback scene.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 
 namespace Marlstone::Examples {

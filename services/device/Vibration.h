@@ -3,6 +3,7 @@
 // when the class is first used: the engine's Java player class, its current activity and the
 // activity's "vibrator" system service; every operation afterwards is one call on the
 // vibrator. Bridge failures (no vibrator) reach the caller.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <memory>
 

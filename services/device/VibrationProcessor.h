@@ -1,6 +1,7 @@
 #pragma once
 // An asset that vibrates briefly when told to, so authored calls (a button's click) can
 // reach the vibration without a component in the scene.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/reflect/Object.h"
 
 namespace Corvane {

@@ -13,8 +13,10 @@
 
 namespace Corvane {
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 enum class MethodType : std::int32_t { GET = 0, POST = 1 };
 
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 class HTTPRequest {
 public:
     static constexpr std::int32_t DEFAULT_NUMBER_ATTEMPS = 50;

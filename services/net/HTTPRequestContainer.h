@@ -1,6 +1,7 @@
 #pragma once
 // The request queue in the order requests were queued, and its stored JSON text: an object
 // whose "Requests" member is the array of stored requests.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 // removes its request; a stored queue that cannot be read is logged and set aside under
 // "storage_rejected" (appended, one text per line) instead of being lost or failing each
 // launch; a request dropped by TryResend is stored as dropped at once.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <memory>
 #include <optional>

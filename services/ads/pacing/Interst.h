@@ -4,6 +4,7 @@
 // culture's general date-time text; a request before it does nothing. After each show (or
 // failed show) the moment moves forward by the pause and the outcome goes to analytics.
 // Text that does not parse (the culture changed its date format, say) counts as long past.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "platform/core/Component.h"
 #include "platform/reflect/Event.h"
 #include "platform/reflect/Ref.h"

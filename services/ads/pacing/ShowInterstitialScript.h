@@ -1,6 +1,7 @@
 #pragma once
 // Trigger buttons for the interstitial: a manual load, and a show through the pacing with a
 // one-second pause after the victory placement.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include "services/ads/pacing/AdButtonScript.h"
 
 namespace Marlstone::Examples::IS {

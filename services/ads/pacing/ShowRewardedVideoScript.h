@@ -1,6 +1,7 @@
 #pragma once
 // The trigger button for the rewarded ad: shows it straight through the ads manager when one
 // is ready (and does nothing otherwise), logging the outcome.
+// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <functional>
 
 #include "services/ads/LumenAdsManager.h"

@@ -1,10 +1,10 @@
-# Runs SetupAndroidAdwick.Generate on a copy of the device demo scene and its manifest: the
+# Runs SetupAndroidAdwick.Generate on a copy of the integration scene and its manifest: the
 # manifest file gets the scene's application id, every other line stays as it was.
 file(REMOVE_RECURSE "${WORK}")
-foreach(file scenes/DeviceDemoScene.scene.json android/AndroidManifest.xml)
+foreach(file scenes/IntegrationDemoScene.scene.json android/AndroidManifest.xml)
   configure_file("${ASSETS}/${file}" "${WORK}/${file}" COPYONLY)
 endforeach()
-execute_process(COMMAND "${PROGRAM}" run "${WORK}/scenes/DeviceDemoScene.scene.json" SetupAndroidAdwick Generate
+execute_process(COMMAND "${PROGRAM}" run "${WORK}/scenes/IntegrationDemoScene.scene.json" SetupAndroidAdwick Generate
                         --assets "${WORK}" --data-dir "${WORK}/data"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -1,5 +1,6 @@
-// The shipped device scenes played headless: every button's authored calls reach their
-// service, and the labels fill with the device facts and the advertising identifier.
+// The device buttons of the integration screen and the haptics scene played headless: every
+// button's authored calls reach their service, and the labels fill with the device facts and
+// the advertising identifier.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -62,8 +63,8 @@ protected:
     std::shared_ptr<engine::NotificationRecorder> notifications;
 };
 
-TEST_F(DeviceScenesTest, TheDeviceDemoButtonsReachTheirServices) {
-    Open("DeviceDemoScene");
+TEST_F(DeviceScenesTest, TheIntegrationScreensDeviceButtonsReachTheirServices) {
+    Open("IntegrationDemoScene");
     EXPECT_EQ(notifications->Scheduled().size(), 3u) << "the first frame schedules the reminders";
     Press("Share");
     ASSERT_EQ(share->Opened().size(), 1u);
@@ -79,8 +80,8 @@ TEST_F(DeviceScenesTest, TheDeviceDemoButtonsReachTheirServices) {
     for (const auto& e : log->Texts(LogLevel::Error)) ADD_FAILURE() << e;
 }
 
-TEST_F(DeviceScenesTest, TheDeviceDemoShowsTheFactsAndTheAdvertisingId) {
-    Open("DeviceDemoScene");
+TEST_F(DeviceScenesTest, TheIntegrationScreenShowsTheFactsAndTheAdvertisingId) {
+    Open("IntegrationDemoScene");
     const std::string facts = LabelOf("Facts");
     const auto lineBreak = facts.find('\n');
     ASSERT_NE(lineBreak, std::string::npos) << facts;
@@ -90,8 +91,8 @@ TEST_F(DeviceScenesTest, TheDeviceDemoShowsTheFactsAndTheAdvertisingId) {
     EXPECT_TRUE(LabelOf("AdvertisingId").starts_with("Advertising ID: ")) << LabelOf("AdvertisingId");
 }
 
-TEST_F(DeviceScenesTest, TheHapticButtonsVibrateAndMoveBetweenScenes) {
-    Open("DeviceDemoScene");
+TEST_F(DeviceScenesTest, TheHapticButtonsVibrateAndLeadBackToTheIntegrationScreen) {
+    Open("IntegrationDemoScene");
     Press("Haptics");
     StepFrames(1);
     ASSERT_EQ(engine::ActiveSceneName(), "HapticFeedback");
@@ -102,6 +103,10 @@ TEST_F(DeviceScenesTest, TheHapticButtonsVibrateAndMoveBetweenScenes) {
         Press(button);
         EXPECT_EQ(bridge->calls, std::vector<std::string>{call});
     }
+    Press("Back");
+    StepFrames(1);
+    EXPECT_EQ(engine::ActiveSceneName(), "IntegrationDemoScene");
+    EXPECT_TRUE(Named("Share")) << "the way back leads to the device buttons";
     EXPECT_TRUE(log->Texts(LogLevel::Error).empty());
 }
 

@@ -3,6 +3,7 @@
 // out, and the analytics files hold what was reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "platform/sdk/DesktopTally.h"
 #include "platform/sdk/PulseRecorder.h"
 #include "platform/time/TimeServices.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "services/ads/LumenAdsManager.h"
@@ -142,6 +144,36 @@ TEST_F(IntegrationSceneTest, TheGamesLoadingSceneHandsOverToTheGameplayWithItsSe
     EXPECT_TRUE(engine::IsKeptAlive(ads->Owner()));
     EXPECT_TRUE(lumen->IsInitialized());
     EXPECT_TRUE(ads->IsInterstitialAvailable());
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The ads and the device groups share one portrait screen: every element under the canvas
+// lies inside it and none covers another, so each button can be pressed.
+TEST_F(IntegrationSceneTest, TheAdsAndDeviceGroupsShareOnePortraitScreenWithoutOverlap) {
+    engine->Scenes().Open("IntegrationDemoScene");
+    StepFrames(1, kFrame);
+    const auto canvas = engine::FindNamedInScenes("IntegrationCanvas");
+    ASSERT_TRUE(canvas);
+    const engine::Vector2 screen = engine::Canvas::ScreenSize();
+    std::vector<std::pair<std::string, engine::Rect>> placed;
+    for (const auto& child : canvas->Children()) {
+        const engine::Rect rect = child->Find<engine::LayoutRect>()->ScreenRect();
+        EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.x && rect.y + rect.height <= screen.y)
+            << child->Name() << " leaves the screen";
+        for (const auto& [name, other] : placed)
+            EXPECT_FALSE(Overlap(rect, other)) << child->Name() << " covers " << name;
+        placed.emplace_back(child->Name(), rect);
+    }
+    for (const char* name : {"ShowInterstitial", "ShowRewardedVideo", "BannerToggle", "Share", "Rate", "Vibrate",
+                             "Haptics", "Notifications", "Facts", "AdvertisingId"})
+        EXPECT_TRUE(std::ranges::any_of(placed, [&](const auto& p) { return p.first == name; })) << name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-# Runs the device demo scene from a fresh data folder, then lists the schedule it left.
+# Runs the integration screen from a fresh data folder, then lists the schedule it left.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${PROGRAM}" --headless --scene DeviceDemoScene --frames 10 --data-dir "${DATA}"
+execute_process(COMMAND "${PROGRAM}" --headless --scene IntegrationDemoScene --frames 10 --data-dir "${DATA}"
                 OUTPUT_VARIABLE run ERROR_VARIABLE run_log RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR run_log MATCHES "\\[(error|warning)\\]")
   message(FATAL_ERROR "the demo run failed (${status}):\n${run}${run_log}")
