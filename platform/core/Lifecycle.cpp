@@ -48,7 +48,10 @@ void Engine::OnActivated(SceneObject& object) {
     if (batchDepth_ > 0) return;  // the batch's end runs the creation of what is active by then
     for (const auto& o : Subtree(object, IncludeInactive::No)) {
         if (!o->IsActiveInTree()) continue;  // deactivated by an earlier hook
-        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
+        // By index: a hook may add components (they get their creation here too); removed
+        // ones stay allocated until the end of the frame.
+        for (std::size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             if (!c->Created())
@@ -61,7 +64,8 @@ void Engine::OnActivated(SceneObject& object) {
 
 void Engine::OnDeactivated(SceneObject& object) {
     for (const auto& o : Subtree(object, IncludeInactive::Yes)) {
-        for (const auto& c : std::vector<std::shared_ptr<Component>>(o->Components())) {
+        for (std::size_t i = 0; i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
             if (c->IsDestroyed()) continue;
             c->RefreshRunnable();
             routines_.StopAll(*c);

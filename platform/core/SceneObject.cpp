@@ -62,13 +62,12 @@ void SceneObject::RefreshActiveInTree() {
     RefreshOwnActiveInTree();
     if (children_.empty()) return;
     // Parents before children, each reading its parent's state: no recursion.
-    std::vector<SceneObject*> pending;
-    for (const auto& child : children_) pending.push_back(child.get());
-    while (!pending.empty()) {
-        SceneObject* o = pending.back();
-        pending.pop_back();
+    WalkStack<SceneObject*> pending;
+    for (const auto& child : children_) pending.Push(child.get());
+    while (!pending.Empty()) {
+        SceneObject* o = pending.Pop();
         o->RefreshOwnActiveInTree();
-        for (const auto& child : o->children_) pending.push_back(child.get());
+        for (const auto& child : o->children_) pending.Push(child.get());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Forward.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
+#include "platform/core/WalkStack.h"
 #include "platform/reflect/Object.h"
 #include "platform/reflect/Ref.h"
 
@@ -114,12 +115,10 @@ public:
         auto skipped = [inactive](const SceneObject& o) { return inactive == IncludeInactive::No && !o.activeInTree_; };
         if (skipped(*this)) return IterationDecision::Continue;
         if (visit(*this) == IterationDecision::Break) return IterationDecision::Break;
-        if (children_.empty()) return IterationDecision::Continue;  // the common leaf: no stack
-        std::vector<const SceneObject*> pending;
+        WalkStack<const SceneObject*> pending;
         PushChildren(*this, pending);
-        while (!pending.empty()) {
-            const SceneObject* o = pending.back();
-            pending.pop_back();
+        while (!pending.Empty()) {
+            const SceneObject* o = pending.Pop();
             if (skipped(*o)) continue;
             if (visit(*o) == IterationDecision::Break) return IterationDecision::Break;
             PushChildren(*o, pending);
@@ -143,8 +142,8 @@ public:
 private:
     static bool IsLive(const Component& c);
     // Last child first, so that popping visits them in order.
-    static void PushChildren(const SceneObject& o, std::vector<const SceneObject*>& pending) {
-        for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) pending.push_back(it->get());
+    static void PushChildren(const SceneObject& o, WalkStack<const SceneObject*>& pending) {
+        for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) pending.Push(it->get());
     }
     void RefreshOwnActiveInTree();
 

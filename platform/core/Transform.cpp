@@ -1,8 +1,7 @@
 #include "platform/core/Transform.h"
 
-#include <vector>
-
 #include "platform/core/SceneObject.h"
+#include "platform/core/WalkStack.h"
 
 namespace engine {
 
@@ -21,14 +20,13 @@ void Transform::Changed() {
 void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;
-    std::vector<SceneObject*> pending;
-    for (const auto& child : owner_.Children()) pending.push_back(child.get());
-    while (!pending.empty()) {
-        Transform& t = pending.back()->Transform();
-        pending.pop_back();
+    WalkStack<SceneObject*> pending;
+    for (const auto& child : owner_.Children()) pending.Push(child.get());
+    while (!pending.Empty()) {
+        Transform& t = pending.Pop()->Transform();
         if (t.stale_) continue;
         t.stale_ = true;
-        for (const auto& child : t.owner_.Children()) pending.push_back(child.get());
+        for (const auto& child : t.owner_.Children()) pending.Push(child.get());
     }
 }
 
@@ -45,9 +43,10 @@ const Transform::World& Transform::CurrentWorld() const {
         return world_;
     }
     // The stale ancestors, nearest first; refreshed from the topmost down.
-    std::vector<const Transform*> chain{this};
-    for (; parent && parent->stale_; parent = parent->ParentTransform()) chain.push_back(parent);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->RefreshWorld();
+    WalkStack<const Transform*> chain;
+    chain.Push(this);
+    for (; parent && parent->stale_; parent = parent->ParentTransform()) chain.Push(parent);
+    while (!chain.Empty()) chain.Pop()->RefreshWorld();
     return world_;
 }
 
@@ -117,10 +116,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = ParentTransform();
     if (!parent) return intoLocal(*this, world);
     if (!parent->ParentTransform()) return intoLocal(*this, intoLocal(*parent, world));
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->ParentTransform()) chain.push_back(t);
+    WalkStack<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->ParentTransform()) chain.Push(t);
     Vector3 point = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) point = intoLocal(**it, point);
+    while (!chain.Empty()) point = intoLocal(*chain.Pop(), point);
     return point;
 }
 
