@@ -1,6 +1,8 @@
 #pragma once
 // What changed in a collection and where. Each constructor accepts only the actions it is
-// made for and refuses others with an argument error; indices not given are -1.
+// made for and refuses others with an argument error; indices not given are -1. Collections
+// raising their own changes use the named makers instead, which check nothing: what they
+// are given is right by construction, and a raise pays only for filling the fields.
 #include <cstdint>
 
 #include "binding/common/DynamicValue.h"
@@ -35,6 +37,25 @@ public:
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem, std::int32_t index,
                                      std::int32_t oldIndex);
 
+    static NotifyCollectionChangedEventArgs Reset() {
+        return {NotifyCollectionChangedAction::Reset, ChangedItems(), ChangedItems(), -1, -1};
+    }
+    static NotifyCollectionChangedEventArgs Added(DynamicValue item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Add, ChangedItems::Single(std::move(item)), ChangedItems(), index, -1};
+    }
+    static NotifyCollectionChangedEventArgs Removed(DynamicValue item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Remove, ChangedItems(), ChangedItems::Single(std::move(item)), -1,
+                index};
+    }
+    static NotifyCollectionChangedEventArgs Replaced(DynamicValue newItem, DynamicValue oldItem, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Replace, ChangedItems::Single(std::move(newItem)),
+                ChangedItems::Single(std::move(oldItem)), index, index};
+    }
+    static NotifyCollectionChangedEventArgs Moved(const DynamicValue& item, std::int32_t index, std::int32_t oldIndex) {
+        return {NotifyCollectionChangedAction::Move, ChangedItems::Single(item), ChangedItems::Single(item), index,
+                oldIndex};
+    }
+
     NotifyCollectionChangedAction Action() const { return action; }
     const ChangedItems& NewItems() const { return newItems; }
     const ChangedItems& OldItems() const { return oldItems; }
@@ -42,6 +63,14 @@ public:
     std::int32_t OldStartingIndex() const { return oldIndex; }
 
 private:
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ChangedItems&& newItems,
+                                     ChangedItems&& oldItems, std::int32_t newIndex, std::int32_t oldIndex)
+        : action(action),
+          oldItems(std::move(oldItems)),
+          newItems(std::move(newItems)),
+          oldIndex(oldIndex),
+          newIndex(newIndex) {}
+
     void InitializeAdd(ChangedItems&& items, std::int32_t index);
     void InitializeRemove(ChangedItems&& items, std::int32_t index);
     void InitializeAddOrRemove(ChangedItems&& items, std::int32_t index);

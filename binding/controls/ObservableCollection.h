@@ -67,14 +67,14 @@ protected:
     void ClearItems() override {
         CheckReentrancy();
         Collection<T>::ClearItems();
-        OnCollectionChanged(NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Reset));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Reset());
         OnCountAndIndexerChanged();
     }
 
     void InsertItem(std::int32_t index, const T& item) override {
         CheckReentrancy();
         Collection<T>::InsertItem(index, item);
-        OnCollectionChanged(NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Add, Box(item), index));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Added(Box(item), index));
         OnCountAndIndexerChanged();
     }
 
@@ -82,8 +82,7 @@ protected:
         CheckReentrancy();
         DynamicValue removed = Box(this->Items()[index]);
         Collection<T>::RemoveItem(index);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Remove, std::move(removed), index));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Removed(std::move(removed), index));
         OnCountAndIndexerChanged();
     }
 
@@ -91,8 +90,7 @@ protected:
         CheckReentrancy();
         DynamicValue old = Box(this->Items()[index]);
         Collection<T>::SetItem(index, item);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Replace, Box(item), std::move(old), index));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Replaced(Box(item), std::move(old), index));
         OnPropertyChanged(kIndexerPropertyName);
     }
 
@@ -103,8 +101,7 @@ protected:
         const T item = this->Items()[oldIndex];
         Collection<T>::RemoveItem(oldIndex);
         Collection<T>::InsertItem(newIndex, item);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Move, Box(item), newIndex, oldIndex));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Moved(Box(item), newIndex, oldIndex));
         OnPropertyChanged(kIndexerPropertyName);
     }
 
