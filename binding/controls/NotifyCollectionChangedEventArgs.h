@@ -38,22 +38,21 @@ public:
                                      std::int32_t oldIndex);
 
     static NotifyCollectionChangedEventArgs Reset() {
-        return {NotifyCollectionChangedAction::Reset, ChangedItems(), ChangedItems(), -1, -1};
+        return {NotifyCollectionChangedAction::Reset, NoItem<DynamicValue>(), NoItem<DynamicValue>(), -1, -1};
     }
-    static NotifyCollectionChangedEventArgs Added(DynamicValue item, std::int32_t index) {
-        return {NotifyCollectionChangedAction::Add, ChangedItems::Single(std::move(item)), ChangedItems(), index, -1};
+    template <class T> static NotifyCollectionChangedEventArgs Added(const T& item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Add, &item, NoItem<T>(), index, -1};
     }
-    static NotifyCollectionChangedEventArgs Removed(DynamicValue item, std::int32_t index) {
-        return {NotifyCollectionChangedAction::Remove, ChangedItems(), ChangedItems::Single(std::move(item)), -1,
-                index};
+    template <class T> static NotifyCollectionChangedEventArgs Removed(const T& item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Remove, NoItem<T>(), &item, -1, index};
     }
-    static NotifyCollectionChangedEventArgs Replaced(DynamicValue newItem, DynamicValue oldItem, std::int32_t index) {
-        return {NotifyCollectionChangedAction::Replace, ChangedItems::Single(std::move(newItem)),
-                ChangedItems::Single(std::move(oldItem)), index, index};
+    template <class T>
+    static NotifyCollectionChangedEventArgs Replaced(const T& newItem, const T& oldItem, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Replace, &newItem, &oldItem, index, index};
     }
-    static NotifyCollectionChangedEventArgs Moved(const DynamicValue& item, std::int32_t index, std::int32_t oldIndex) {
-        return {NotifyCollectionChangedAction::Move, ChangedItems::Single(item), ChangedItems::Single(item), index,
-                oldIndex};
+    template <class T>
+    static NotifyCollectionChangedEventArgs Moved(const T& item, std::int32_t index, std::int32_t oldIndex) {
+        return {NotifyCollectionChangedAction::Move, &item, &item, index, oldIndex};
     }
 
     NotifyCollectionChangedAction Action() const { return action; }
@@ -63,11 +62,14 @@ public:
     std::int32_t OldStartingIndex() const { return oldIndex; }
 
 private:
-    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, ChangedItems&& newItems,
-                                     ChangedItems&& oldItems, std::int32_t newIndex, std::int32_t oldIndex)
+    // Each item named is boxed once, into its place.
+    template <class T> static constexpr const T* NoItem() { return nullptr; }
+    template <class T>
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, const T* newItem, const T* oldItem,
+                                     std::int32_t newIndex, std::int32_t oldIndex)
         : action(action),
-          oldItems(std::move(oldItems)),
-          newItems(std::move(newItems)),
+          oldItems(oldItem ? ChangedItems::Of(*oldItem) : ChangedItems()),
+          newItems(newItem ? ChangedItems::Of(*newItem) : ChangedItems()),
           oldIndex(oldIndex),
           newIndex(newIndex) {}
 
