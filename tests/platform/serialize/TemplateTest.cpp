@@ -206,6 +206,12 @@ TEST_F(Templates, TemplatesAnAssetListsAreReadOnFirstUseWithTheirOwnErrors) {
     EXPECT_TRUE(good->IsRead());
     std::filesystem::remove(root / "resources/Good.template.json");
     EXPECT_EQ(engine::Instantiate(good)->Name(), "Good copy") << "the plan read once is kept";
+    // A cached asset is found before the file system is asked about its file.
+    WriteAsset("palettes/Again.asset.json", R"({"type":"SerializeTest.Palette","fields":{"levels":[
+        {"Name":"again","LevelTemplate":{"$asset":"resources/Good.template.json"}}]}})");
+    const auto again = assets.LoadAs<Palette>("palettes/Again.asset.json");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->levels.at(0).LevelTemplate, good);
 
     const std::string expected = bad.string() + ": /objects: expected an array of objects, found an empty object";
     EXPECT_EQ(FormatErrorOf([&] { engine::Instantiate(broken); }), expected);
