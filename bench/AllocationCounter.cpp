@@ -8,24 +8,34 @@
 
 namespace {
 std::atomic<std::size_t> g_allocations{0};
-std::atomic<std::size_t> g_liveBytes{0};
+std::atomic<bool> g_countingBytes{false};
+std::atomic<std::ptrdiff_t> g_heldBytes{0};
+
+std::ptrdiff_t UsableSize(void* p) { return static_cast<std::ptrdiff_t>(malloc_usable_size(p)); }
 
 void Release(void* p) noexcept {
-    if (!p) return;
-    g_liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    if (p && g_countingBytes.load(std::memory_order_relaxed))
+        g_heldBytes.fetch_sub(UsableSize(p), std::memory_order_relaxed);
     std::free(p);
 }
 }  // namespace
 
 namespace bench {
 std::size_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-std::size_t LiveBytes() { return g_liveBytes.load(std::memory_order_relaxed); }
+
+ByteCount::ByteCount() {
+    g_heldBytes.store(0, std::memory_order_relaxed);
+    g_countingBytes.store(true, std::memory_order_relaxed);
+}
+ByteCount::~ByteCount() { g_countingBytes.store(false, std::memory_order_relaxed); }
+std::ptrdiff_t ByteCount::Held() const { return g_heldBytes.load(std::memory_order_relaxed); }
 }  // namespace bench
 
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        g_liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+        if (g_countingBytes.load(std::memory_order_relaxed))
+            g_heldBytes.fetch_add(UsableSize(p), std::memory_order_relaxed);
         return p;
     }
     throw std::bad_alloc();

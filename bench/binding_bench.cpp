@@ -171,13 +171,16 @@ void BindingIdleScalingSubject(benchmark::State& state) { BindingIdleScaling(sta
 void BindingIdleScalingBaseline(benchmark::State& state) { BindingIdleScaling(state, kSmall); }
 
 // What the bindings of the idle scene hold, per binding: the bytes allocated while binding
-// and still alive after the first updates.
+// and still held after the first updates.
 void BindingBytes(benchmark::State& state) {
     Scene scene;
-    const std::size_t before = bench::LiveBytes();
-    scene.Bind();
-    scene.UpdateBindings();
-    const std::size_t held = bench::LiveBytes() - before;
+    std::ptrdiff_t held = 0;
+    {
+        const bench::ByteCount bytes;
+        scene.Bind();
+        scene.UpdateBindings();
+        held = bytes.Held();
+    }
     for (auto _ : state) scene.UpdateBindings();
     state.counters["count"] = static_cast<double>(held) / kCount;
 }
