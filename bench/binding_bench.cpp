@@ -1,5 +1,6 @@
 // Per-frame costs of Tether's polling bindings and of its observable collection, against
-// hand-written loops doing the same work.
+// hand-written loops doing the same work; how the idle cost per binding grows with the
+// number of bindings, and the memory an idle binding holds.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr int kCount = 10000;
+// The scaling figure compares these two numbers of bindings, a slice of kSlice per frame.
+constexpr int kSmall = 1000;
+constexpr int kLarge = 100000;
+constexpr int kSlice = 1000;
 
 class BoundSource : public engine::Component {
     DROPSTEP_OBJECT(BoundSource)
@@ -39,12 +44,12 @@ std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(const engine::Ref
     return endpoint;
 }
 
-// 10,000 objects, each with a source and a target component; the subject binds each pair
+// `count` objects, each with a source and a target component; the subject binds each pair
 // with a one-step binding, the baseline reaches the same members through std::function.
 struct Scene {
-    Scene() {
+    explicit Scene(int count = kCount) : count(count) {
         engine::Log::SetConsoleEnabled(false);
-        for (int i = 0; i < kCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto object = engine::SceneObject::Create("bound");
             sources.push_back(object->Add<BoundSource>().get());
             targets.push_back(object->Add<BoundTarget>().get());
@@ -52,7 +57,7 @@ struct Scene {
     }
 
     void Bind() {
-        for (int i = 0; i < kCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto binding = std::make_shared<Tether::DataBinding::Binding>();
             const auto object = sources[i]->OwnerRef();
             binding->SourceEndpoints().push_back(Endpoint(object, "BoundSource"));
@@ -71,6 +76,14 @@ struct Scene {
         for (BoundSource* source : sources) ++source->value;
     }
 
+    // Updates the next kSlice bindings, going round all of them frame after frame.
+    void UpdateSlice() {
+        for (int i = 0; i < kSlice; ++i) bindings[next + i]->Update();
+        next = (next + kSlice) % count;
+    }
+
+    int count;
+    int next = 0;
     engine::Engine engine;
     std::vector<BoundSource*> sources;
     std::vector<BoundTarget*> targets;
@@ -145,6 +158,33 @@ void BindingIdleAllocations(benchmark::State& state) {
     state.counters["count"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 
+// Per binding, the same work: a slice of 1,000 idle bindings a frame, taken in turn from
+// 100,000 (subject) or from 1,000 (baseline). Building 100,000 is slow, so the count of
+// frames is fixed: 100 rounds of the large set.
+void BindingIdleScaling(benchmark::State& state, int count) {
+    Scene scene(count);
+    scene.Bind();
+    for (auto _ : state) scene.UpdateSlice();
+}
+
+void BindingIdleScalingSubject(benchmark::State& state) { BindingIdleScaling(state, kLarge); }
+void BindingIdleScalingBaseline(benchmark::State& state) { BindingIdleScaling(state, kSmall); }
+
+// What the bindings of the idle scene hold, per binding: the bytes allocated while binding
+// and still held after the first updates.
+void BindingBytes(benchmark::State& state) {
+    Scene scene;
+    std::ptrdiff_t held = 0;
+    {
+        const bench::ByteCount bytes;
+        scene.Bind();
+        scene.UpdateBindings();
+        held = bytes.Held();
+    }
+    for (auto _ : state) scene.UpdateBindings();
+    state.counters["count"] = static_cast<double>(held) / kCount;
+}
+
 struct InsertCounter {
     int calls = 0;
     void OnCollectionChanged(engine::Object*, const Tether::Controls::NotifyCollectionChangedEventArgs&) { ++calls; }
@@ -190,3 +230,6 @@ BENCHMARK(BindingChangeBaseline)->Name("binding_change/baseline");
 BENCHMARK(CollectionInsertSubject)->Name("collection_insert/subject");
 BENCHMARK(CollectionInsertBaseline)->Name("collection_insert/baseline");
 BENCHMARK(BindingIdleAllocations)->Name("binding_idle_allocs/subject");
+BENCHMARK(BindingIdleScalingSubject)->Name("binding_idle_scaling/subject")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(BindingIdleScalingBaseline)->Name("binding_idle_scaling/baseline")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(BindingBytes)->Name("binding_bytes/subject")->Iterations(10);

@@ -3,9 +3,11 @@
 // allocates nothing), or a shared read-only list.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "binding/common/DynamicValue.h"
+#include "platform/reflect/ValueTraits.h"
 
 namespace Tether::Controls {
 
@@ -15,6 +17,8 @@ class ChangedItems {
 public:
     ChangedItems() = default;
     static ChangedItems Single(DynamicValue item) { return ChangedItems(std::move(item)); }
+    // One item of a typed collection, stored straight into the inline value.
+    template <class T> static ChangedItems Of(const T& item) { return ChangedItems(Boxing{}, item); }
     // A read-only view of the list; none for an absent list.
     static ChangedItems View(ItemsList list) { return ChangedItems(std::move(list)); }
 
@@ -25,6 +29,13 @@ public:
     const DynamicValue& operator[](std::size_t index) const { return begin()[index]; }
 
 private:
+    struct Boxing {};
+    template <class T> ChangedItems(Boxing, const T& item) : hasSingle_(true) {
+        if constexpr (std::is_same_v<T, DynamicValue>)
+            single_ = item;
+        else
+            engine::reflect::ValueTraits<T>::Store(item, single_);
+    }
     explicit ChangedItems(DynamicValue item) : single_(std::move(item)), hasSingle_(true) {}
     explicit ChangedItems(ItemsList list) : list_(std::move(list)) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 // What changed in a collection and where. Each constructor accepts only the actions it is
-// made for and refuses others with an argument error; indices not given are -1.
+// made for and refuses others with an argument error; indices not given are -1. Collections
+// raising their own changes use the named makers instead, which check nothing: what they
+// are given is right by construction, and a raise pays only for filling the fields.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 
@@ -36,6 +38,24 @@ public:
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, DynamicValue changedItem, std::int32_t index,
                                      std::int32_t oldIndex);
 
+    static NotifyCollectionChangedEventArgs Reset() {
+        return {NotifyCollectionChangedAction::Reset, NoItem<DynamicValue>(), NoItem<DynamicValue>(), -1, -1};
+    }
+    template <class T> static NotifyCollectionChangedEventArgs Added(const T& item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Add, &item, NoItem<T>(), index, -1};
+    }
+    template <class T> static NotifyCollectionChangedEventArgs Removed(const T& item, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Remove, NoItem<T>(), &item, -1, index};
+    }
+    template <class T>
+    static NotifyCollectionChangedEventArgs Replaced(const T& newItem, const T& oldItem, std::int32_t index) {
+        return {NotifyCollectionChangedAction::Replace, &newItem, &oldItem, index, index};
+    }
+    template <class T>
+    static NotifyCollectionChangedEventArgs Moved(const T& item, std::int32_t index, std::int32_t oldIndex) {
+        return {NotifyCollectionChangedAction::Move, &item, &item, index, oldIndex};
+    }
+
     NotifyCollectionChangedAction Action() const { return action; }
     const ChangedItems& NewItems() const { return newItems; }
     const ChangedItems& OldItems() const { return oldItems; }
@@ -43,6 +63,17 @@ public:
     std::int32_t OldStartingIndex() const { return oldIndex; }
 
 private:
+    // Each item named is boxed once, into its place.
+    template <class T> static constexpr const T* NoItem() { return nullptr; }
+    template <class T>
+    NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, const T* newItem, const T* oldItem,
+                                     std::int32_t newIndex, std::int32_t oldIndex)
+        : action(action),
+          oldItems(oldItem ? ChangedItems::Of(*oldItem) : ChangedItems()),
+          newItems(newItem ? ChangedItems::Of(*newItem) : ChangedItems()),
+          oldIndex(oldIndex),
+          newIndex(newIndex) {}
+
     void InitializeAdd(ChangedItems&& items, std::int32_t index);
     void InitializeRemove(ChangedItems&& items, std::int32_t index);
     void InitializeAddOrRemove(ChangedItems&& items, std::int32_t index);

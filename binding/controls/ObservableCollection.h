@@ -68,32 +68,32 @@ protected:
     void ClearItems() override {
         CheckReentrancy();
         Collection<T>::ClearItems();
-        OnCollectionChanged(NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Reset));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Reset());
         OnCountAndIndexerChanged();
     }
 
+    // The change names the stored item: `item` may be an element of this very collection,
+    // which the insertion moves or frees.
     void InsertItem(std::int32_t index, const T& item) override {
         CheckReentrancy();
         Collection<T>::InsertItem(index, item);
-        OnCollectionChanged(NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Add, Box(item), index));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Added(this->Items()[index], index));
         OnCountAndIndexerChanged();
     }
 
     void RemoveItem(std::int32_t index) override {
         CheckReentrancy();
-        DynamicValue removed = Box(this->Items()[index]);
+        const auto change = NotifyCollectionChangedEventArgs::Removed(this->Items()[index], index);
         Collection<T>::RemoveItem(index);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Remove, std::move(removed), index));
+        OnCollectionChanged(change);
         OnCountAndIndexerChanged();
     }
 
     void SetItem(std::int32_t index, const T& item) override {
         CheckReentrancy();
-        DynamicValue old = Box(this->Items()[index]);
+        const auto change = NotifyCollectionChangedEventArgs::Replaced(item, this->Items()[index], index);
         Collection<T>::SetItem(index, item);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Replace, Box(item), std::move(old), index));
+        OnCollectionChanged(change);
         OnPropertyChanged(kIndexerPropertyName);
     }
 
@@ -104,8 +104,7 @@ protected:
         const T item = this->Items()[oldIndex];
         Collection<T>::RemoveItem(oldIndex);
         Collection<T>::InsertItem(newIndex, item);
-        OnCollectionChanged(
-            NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction::Move, Box(item), newIndex, oldIndex));
+        OnCollectionChanged(NotifyCollectionChangedEventArgs::Moved(item, newIndex, oldIndex));
         OnPropertyChanged(kIndexerPropertyName);
     }
 

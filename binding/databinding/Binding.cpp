@@ -43,14 +43,34 @@ void Binding::OnAfterLoad() {
     // authored as null is no endpoint.
     Unsubscribe();
     Subscribe();
+    ForgetSettings();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
     std::erase_if(_targetEndpoints, absent);
 }
 
 const DynamicValue& Binding::Converter() {
-    if (_converter.IsNone() && _converterName) _converter = InstanciateConverter(_converterName->Value());
+    if (_converter.IsNone() && !noConverterNamed_ && _converterName) {
+        const std::string& name = _converterName->Value();
+        _converter = InstanciateConverter(name);
+        noConverterNamed_ = name.empty();
+    }
     return _converter;
+}
+
+const DynamicValue& Binding::Parameter() {
+    if (parameterCurrent_) return parameter_;
+    if (_converterParameter)
+        parameter_.Assign(_converterParameter->Value());
+    else
+        parameter_.Reset();
+    parameterCurrent_ = true;
+    return parameter_;
+}
+
+void Binding::ForgetSettings() {
+    noConverterNamed_ = false;
+    parameterCurrent_ = false;
 }
 
 void Binding::SetIsActive(bool active) {
@@ -61,12 +81,9 @@ void Binding::SetIsActive(bool active) {
 void Binding::WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                              bool forceUpdate, UpdateDirection direction) {
     const DynamicValue& converter = Converter();
-    if (_converterParameter)
-        parameter_.Assign(_converterParameter->Value());
-    else
-        parameter_.Reset();
+    const DynamicValue& parameter = Parameter();
     for (const auto& endpoint : writeEndpoints)
-        endpoint->Update(readEndpoints, converter, parameter_, direction, forceUpdate);
+        endpoint->Update(readEndpoints, converter, parameter, direction, forceUpdate);
     for (const auto& endpoint : readEndpoints) endpoint->Commit();
 }
 
@@ -86,11 +103,13 @@ void Binding::Dispose() {
 
 void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
     _converter.Reset();
+    noConverterNamed_ = false;
     Update(true);
     e.SetHandled(true);
 }
 
 void Binding::ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
+    parameterCurrent_ = false;
     Update(true);
     e.SetHandled(true);
 }

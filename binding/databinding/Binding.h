@@ -26,9 +26,12 @@ public:
     BindingDirections BindingDirection() const { return _direction; }
     void SetBindingDirection(BindingDirections direction) { _direction = direction; }
 
-    // The converter, created from ConverterName on first use and kept.
+    // The converter, created from ConverterName on first use and kept until the name changes.
     const DynamicValue& Converter();
-    void SetConverter(DynamicValue converter) { _converter = std::move(converter); }
+    void SetConverter(DynamicValue converter) {
+        _converter = std::move(converter);
+        noConverterNamed_ = false;
+    }
 
     BindingEndpoint::List& SourceEndpoints() { return _sourceEndpoints; }
     BindingEndpoint::List& TargetEndpoints() { return _targetEndpoints; }
@@ -78,6 +81,9 @@ private:
     }
     void WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                         bool forceUpdate, UpdateDirection direction);
+    const DynamicValue& Parameter();
+    // The settings were replaced: the converter and its parameter are found again.
+    void ForgetSettings();
     static DynamicValue InstanciateConverter(const std::string& converterTypeName);
     void Subscribe();
     void Unsubscribe();
@@ -93,7 +99,12 @@ private:
     std::shared_ptr<Common::ObservableString> _converterName;
     std::shared_ptr<Common::ObservableString> _converterParameter;
     DynamicValue _converter;
-    // The converter parameter as handed to converters, refreshed before each write.
+    // The name was empty when last looked up, so no converter is made until it changes. An
+    // unknown name is looked up (and reported) again at every write.
+    bool noConverterNamed_ = false;
+    // The converter parameter as handed to converters, copied from its setting when first
+    // needed after a change.
+    bool parameterCurrent_ = false;
     DynamicValue parameter_;
 };
 

@@ -70,9 +70,9 @@ engine::Ref<engine::Component> BindingEndpoint::FindComponent() const {
     return sceneObject ? sceneObject->Find(TextOf(_componentName)) : nullptr;
 }
 
-std::unique_ptr<MemberAccessor> BindingEndpoint::BuildMemberAccessor() const {
+void BindingEndpoint::BuildMemberAccessor() {
     engine::SceneObject* sceneObject = _object ? _object->Value().get() : nullptr;
-    if (!sceneObject) return nullptr;
+    if (!sceneObject) return;
     const std::string& path = TextOf(_path);
     DynamicValue root;
     if (UsesComponent()) {
@@ -80,14 +80,14 @@ std::unique_ptr<MemberAccessor> BindingEndpoint::BuildMemberAccessor() const {
         if (!component) {
             engine::Log::Warning("Binding: ComponentName '" + TextOf(_componentName) + "' not found on '" +
                                  sceneObject->ToString() + "'.");
-            return nullptr;
+            return;
         }
         root = DynamicValue(component.lock());
     } else {
         root = DynamicValue(sceneObject->shared_from_this());
     }
-    if (path.empty()) return nullptr;
-    return std::make_unique<MemberAccessor>(root, SplitMemberPath(path));
+    if (path.empty()) return;
+    _memberAccessor.emplace(root, SplitMemberPath(path));
 }
 
 void BindingEndpoint::DropMemberAccessor() {

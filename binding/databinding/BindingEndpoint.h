@@ -6,6 +6,7 @@
 // use and dropped when any of the three settings changes.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,8 @@ public:
     // Re-reads the bound member into Value; true when the endpoint differs from its last commit.
     // With its accessor built this is one read through the chain and one comparison.
     bool Refresh() {
-        if (MemberAccessor* accessor = _memberAccessor.get())
-            ReadThrough(*accessor);
+        if (_memberAccessor)
+            ReadThrough(*_memberAccessor);
         else
             RefreshWithoutAccessor();
         return HasChanged();
@@ -60,10 +61,11 @@ public:
 
 private:
     MemberAccessor* GetMemberAccessor() {
-        if (!_memberAccessor) _memberAccessor = BuildMemberAccessor();
-        return _memberAccessor.get();
+        if (!_memberAccessor) BuildMemberAccessor();
+        return _memberAccessor ? &*_memberAccessor : nullptr;
     }
-    std::unique_ptr<MemberAccessor> BuildMemberAccessor() const;
+    // Builds the accessor in place; none when the settings name no member to reach.
+    void BuildMemberAccessor();
     void ReadThrough(MemberAccessor& accessor) {
         accessor.Get(refreshed_);
         SetValue(refreshed_);
@@ -83,14 +85,15 @@ private:
     void ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What a refresh touches comes first.
-    std::unique_ptr<MemberAccessor> _memberAccessor;
+    // What a refresh touches comes first: the accessor, held inline so a refresh reaches its
+    // read operation without another hop, then the value it reads into.
+    std::optional<MemberAccessor> _memberAccessor;
+    // The member's value as read by the last refresh; reused so a steady read allocates nothing.
+    DynamicValue refreshed_;
     std::shared_ptr<Common::ObservableSceneObject> _object;
     std::shared_ptr<Common::ObservableString> _componentName;
     std::shared_ptr<Common::ObservableString> _path;
     bool _forcePropertyPath = false;
-    // The member's value as read by the last refresh; reused so a steady read allocates nothing.
-    DynamicValue refreshed_;
 };
 
 }  // namespace Tether::DataBinding

@@ -99,6 +99,10 @@ std::vector<LevelCheck> LevelValidator::CheckListFile(const std::filesystem::pat
 
 std::vector<LevelCheck> LevelValidator::CheckList(const LevelsSO& list,
                                                   const engine::Ref<engine::ObjectTemplate>& ball) {
+    // The list reads its level files on first use; a check reads them all first, so a
+    // malformed one fails the whole check with its file's error, as loading the list would.
+    for (const auto& entry : list.Levels)
+        if (const auto* level = entry.LevelTemplate.get()) level->Plan();
     std::vector<LevelCheck> checks;
     for (const auto& entry : list.Levels) checks.push_back(CheckLevel(entry.Name, entry.LevelTemplate, ball));
     return checks;

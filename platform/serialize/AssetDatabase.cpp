@@ -27,6 +27,11 @@ bool IsDocument(std::string_view key) { return key.ends_with(".txt") || key.ends
 // One key per file however the path is spelled ("a/./b" and "a/b").
 std::string KeyOf(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
 
+serialize::Hierarchy ReadTemplateFile(const std::string& source, AssetDatabase& assets) {
+    const serialize::Json document = serialize::ParseJson(serialize::ReadTextFile(source), source);
+    return serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, &assets);
+}
+
 }  // namespace
 
 std::filesystem::path DefaultAssetsRoot() {
@@ -105,13 +110,28 @@ bool AssetDatabase::IsSceneName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-Ref<EngineObject> AssetDatabase::Load(std::string_view path) {
+std::string AssetDatabase::CheckedKey(std::string_view path) const {
     if (!IsAssetPath(path))
         throw ArgumentError("'" + std::string(path) + "' is not an asset path (relative to " + root_.string() +
                             ", staying under it)");
-    const std::string key = KeyOf(path);
-    if (const auto it = byPath_.find(key); it != byPath_.end()) return Ref<EngineObject>(it->second);
+    return KeyOf(path);
+}
+
+Ref<EngineObject> AssetDatabase::Load(std::string_view path) {
+    const std::string key = CheckedKey(path);
+    if (const auto it = byPath_.find(key); it != byPath_.end()) {
+        // A template deferred by an earlier reference is read now, as a load promises.
+        if (auto* objectTemplate = dynamic_cast<const ObjectTemplate*>(it->second.get())) objectTemplate->Plan();
+        return Ref<EngineObject>(it->second);
+    }
     return Ref<EngineObject>(Read(key));
+}
+
+Ref<EngineObject> AssetDatabase::LoadDeferred(std::string_view path) {
+    const std::string key = CheckedKey(path);
+    if (const auto it = byPath_.find(key); it != byPath_.end()) return Ref<EngineObject>(it->second);
+    if (!key.ends_with(kTemplateSuffix)) return Ref<EngineObject>(Read(key));
+    return Ref<EngineObject>(DeferTemplate(key, Resolve(key).string()));
 }
 
 Ref<ObjectTemplate> AssetDatabase::LoadTemplate(std::string_view path) {
@@ -137,15 +157,23 @@ std::shared_ptr<EngineObject> AssetDatabase::Read(const std::string& key) {
 // The asset is kept before its content is read, so files that name each other (a template
 // that spawns itself) find it instead of loading it again; a file that fails is let go.
 std::shared_ptr<EngineObject> AssetDatabase::ReadTemplate(const std::string& key, const std::string& source) {
-    const serialize::Json document = serialize::ParseJson(serialize::ReadTextFile(source), source);
     auto objectTemplate = std::make_shared<ObjectTemplate>();
     Keep(key, objectTemplate);
     try {
-        objectTemplate->SetPlan(serialize::ReadHierarchy(document, source, serialize::HierarchyFile::Template, this));
+        objectTemplate->SetPlan(ReadTemplateFile(source, *this));
     } catch (...) {
         Forget(key);
         throw;
     }
+    return objectTemplate;
+}
+
+// The deferred template stays kept when its file turns out malformed: the references to it
+// stay valid and each use reports the file's error.
+std::shared_ptr<EngineObject> AssetDatabase::DeferTemplate(const std::string& key, const std::string& source) {
+    auto objectTemplate = std::make_shared<ObjectTemplate>(
+        ObjectTemplate::PlanReader([this, source] { return ReadTemplateFile(source, *this); }));
+    Keep(key, objectTemplate);
     return objectTemplate;
 }
 

@@ -66,6 +66,10 @@ public:
     // FormatError naming the file, the JSON pointer and what was expected; a path that is
     // not an asset path throws ArgumentError.
     Ref<EngineObject> Load(std::string_view path);
+    // The same, except that an object template's file is read on its first use (built,
+    // its plan or name asked for) and its FormatError is thrown there; until then the
+    // template costs no parsing. Asset files name the templates they list this way.
+    Ref<EngineObject> LoadDeferred(std::string_view path);
     Ref<ObjectTemplate> LoadTemplate(std::string_view path);
     template <class T> Ref<T> LoadAs(std::string_view path) { return Load(path).template As<T>(); }
 
@@ -80,8 +84,11 @@ public:
     void WriteBack(TextDocument& document);
 
 private:
+    // The cache key of an asset path; throws ArgumentError for a path that is not one.
+    std::string CheckedKey(std::string_view path) const;
     std::shared_ptr<EngineObject> Read(const std::string& key);
     std::shared_ptr<EngineObject> ReadTemplate(const std::string& key, const std::string& source);
+    std::shared_ptr<EngineObject> DeferTemplate(const std::string& key, const std::string& source);
     std::shared_ptr<EngineObject> ReadAssetObject(const std::string& key, const std::string& source);
     std::shared_ptr<EngineObject> ReadDocument(const std::string& key, const std::string& source);
     void Keep(const std::string& key, const std::shared_ptr<EngineObject>& asset);

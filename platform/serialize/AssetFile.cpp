@@ -46,7 +46,8 @@ void FillAsset(EngineObject& asset, const Json& document, std::string_view sourc
     const auto fields = document.find("fields");
     JsonPath path;
     const auto segment = path.Push("fields");
-    const NodeDecoder decoder(DecodeScope{source, true, nullptr, &assets});
+    // A list of templates (the level list) reads each one when it is first built.
+    const NodeDecoder decoder(DecodeScope{source, true, nullptr, &assets, true});
     const auto members =
         fields == document.end() ? std::vector<NodeMember>() : decoder.DecodeMembers(*fields, asset.GetType(), path);
     std::vector<std::shared_ptr<Object>> loaded;

@@ -170,7 +170,8 @@ Node NodeDecoder::DecodeAsset(const Json& assetPath, const reflect::TypeInfo& de
     if (const auto problem = scope_.assets->FileProblem(relative))
         FailText(path, "the path of an existing asset file under the assets root",
                  assetPath.dump() + " (" + *problem + ")");
-    const Ref<EngineObject> asset = scope_.assets->Load(relative);
+    const Ref<EngineObject> asset =
+        scope_.deferTemplates ? scope_.assets->LoadDeferred(relative) : scope_.assets->Load(relative);
     if (!declared.IsInstance(asset.get()))
         FailText(path, "an asset of type " + declared.FullName(),
                  assetPath.dump() + ", a " + (asset ? asset->GetType().FullName() : std::string("removed asset")));

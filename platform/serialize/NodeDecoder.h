@@ -23,6 +23,7 @@ struct DecodeScope {
     bool rejectUnknownMembers = false;  // files: yes; records exchanged as JSON: no
     const LocalIds* locals = nullptr;   // none: the text may not hold {"$ref": id}
     AssetDatabase* assets = nullptr;    // none: the text may not hold {"$asset": path}
+    bool deferTemplates = false;        // templates named by {"$asset": path} are read on first use
 };
 
 class NodeDecoder {

@@ -24,11 +24,28 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromObject(const SceneObject& ro
     return std::make_shared<ObjectTemplate>(serialize::CaptureHierarchy(roots));
 }
 
-std::string ObjectTemplate::Name() const { return plan_.objects.empty() ? std::string() : plan_.objects.front().name; }
+std::string ObjectTemplate::Name() const {
+    const serialize::Hierarchy& plan = Plan();
+    return plan.objects.empty() ? std::string() : plan.objects.front().name;
+}
+
+void ObjectTemplate::ReadPlan() const {
+    if (reading_) return;
+    reading_ = true;
+    try {
+        plan_ = read_();
+    } catch (...) {
+        reading_ = false;
+        throw;
+    }
+    reading_ = false;
+    read_ = nullptr;
+}
 
 serialize::LoadedObjects ObjectTemplate::Build(const InstancePlacement& placement) const {
-    const serialize::BuiltHierarchy built = serialize::InstantiatePlan(plan_, placement);
-    return {serialize::RootRefs(built), serialize::IdsOf(plan_, built)};
+    const serialize::Hierarchy& plan = Plan();
+    const serialize::BuiltHierarchy built = serialize::InstantiatePlan(plan, placement);
+    return {serialize::RootRefs(built), serialize::IdsOf(plan, built)};
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // An object template: an authored hierarchy of scene objects that is instantiated at run
 // time. It is compiled once (types found, fields decoded and checked) when its file is
-// loaded, so an instantiation only creates objects and writes values.
+// read, so an instantiation only creates objects and writes values. A deferred template
+// reads its file on first use instead: a list naming many templates costs nothing until
+// one of them is built.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +32,14 @@ struct InstancePlacement {
 class ObjectTemplate : public EngineObject {
     DROPSTEP_OBJECT(ObjectTemplate)
 public:
+    // Returns the plan of a deferred template's file, or throws the file's FormatError.
+    using PlanReader = std::function<serialize::Hierarchy()>;
+
     ObjectTemplate() = default;
     explicit ObjectTemplate(serialize::Hierarchy plan) : plan_(std::move(plan)) {}
+    // A template whose plan `read` supplies on first use; a read that throws is tried again
+    // at the next use, so every use of a malformed file reports the same error.
+    explicit ObjectTemplate(PlanReader read) : read_(std::move(read)) {}
 
     // A template from the text of a template file; `source` names it in errors. Files it
     // names ({"$asset": ...}) come from the current engine's asset database.
@@ -41,16 +50,31 @@ public:
     // The name of the root object; empty for a template with no objects.
     std::string Name() const;
     std::string ToString() const override { return Name() + " (" + GetType().FullName() + ")"; }
-    std::size_t ObjectCount() const { return plan_.objects.size(); }
-    const serialize::Hierarchy& Plan() const { return plan_; }
-    void SetPlan(serialize::Hierarchy plan) { plan_ = std::move(plan); }
+    std::size_t ObjectCount() const { return Plan().objects.size(); }
+    const serialize::Hierarchy& Plan() const {
+        if (read_) ReadPlan();
+        return plan_;
+    }
+    void SetPlan(serialize::Hierarchy plan) {
+        plan_ = std::move(plan);
+        read_ = nullptr;
+    }
+    // Whether the plan is at hand (not deferred, or deferred and read).
+    bool IsRead() const { return !read_; }
 
     // Builds an instance in the current engine; its creation hooks run before this returns
     // (after the fields and the after-load notification), unless a creation batch is open.
     serialize::LoadedObjects Build(const InstancePlacement& placement) const;
 
 private:
-    serialize::Hierarchy plan_;
+    void ReadPlan() const;
+
+    // Read on first use, hence mutable: reading changes what the template costs, not what it is.
+    mutable serialize::Hierarchy plan_;
+    mutable PlanReader read_;
+    // Set while the file is read, so a file that names itself finds the template without
+    // reading it again.
+    mutable bool reading_ = false;
 };
 
 }  // namespace engine

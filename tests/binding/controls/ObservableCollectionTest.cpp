@@ -80,6 +80,15 @@ TEST(ObservableCollection, EachOperationRaisesItsChangeThenItsPropertyChanges) {
         {"move", [](Strings& c) { c.Move(0, 2); }, {"b", "c", "a"}, {"Move new (a)@2 old (a)@0", "Item[]"}},
         {"clear", [](Strings& c) { c.Clear(); }, {}, {"Reset new none@-1 old none@-1", "Count", "Item[]"}},
         {"remove absent", [](Strings& c) { EXPECT_FALSE(c.Remove("z")); }, {"a", "b", "c"}, {}},
+        // An element of the collection itself, which the insertion shifts or moves away.
+        {"insert own item",
+         [](Strings& c) { c.Insert(0, c[1]); },
+         {"b", "a", "b", "c"},
+         {"Add new (b)@0 old none@-1", "Count", "Item[]"}},
+        {"set from own item",
+         [](Strings& c) { c.Set(1, c[0]); },
+         {"a", "a", "c"},
+         {"Replace new (a)@1 old (b)@1", "Item[]"}},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> start{"a", "b", "c"};
@@ -89,6 +98,18 @@ TEST(ObservableCollection, EachOperationRaisesItsChangeThenItsPropertyChanges) {
         EXPECT_EQ(Items(collection), c.items) << c.what;
         EXPECT_EQ(journal.entries, c.journal) << c.what;
     }
+}
+
+// A full list reallocates on the add, freeing the element the argument refers to.
+TEST(ObservableCollection, AddingAnOwnItemToAFullListNamesTheStoredCopy) {
+    const auto list = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a long text past inline"});
+    ASSERT_EQ(list->capacity(), list->size());
+    Strings collection(list);
+    Journal journal(collection);
+    collection.Add(collection[0]);
+    EXPECT_EQ(Items(collection), (std::vector<std::string>{"a long text past inline", "a long text past inline"}));
+    EXPECT_EQ(journal.entries,
+              (std::vector<std::string>{"Add new (a long text past inline)@1 old none@-1", "Count", "Item[]"}));
 }
 
 TEST(ObservableCollection, OutOfRangeIndicesAreRefusedWithoutAChange) {

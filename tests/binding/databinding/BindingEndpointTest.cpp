@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Objects.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
 using engine::LogLevel;
@@ -105,4 +106,43 @@ TEST_F(BindingEndpointTest, DisposeReturnsTheValueToNoneAndLetsGoOfTheSettings) 
     EXPECT_FALSE(path->OnValueChanged.HasListeners());
     EXPECT_EQ(endpoint->Path(), nullptr);
     EXPECT_FALSE(endpoint->Refresh());
+}
+
+// The endpoint holds its component through an engine handle, so removing the component (or
+// the scene object carrying it) shows at the very next refresh, within the same frame: the
+// value reads none, the change is reported, and nothing is read from the removed component.
+TEST_F(BindingEndpointTest, ARemovedComponentReadsAsNoneAtTheNextRefresh) {
+    struct Row {
+        const char* name;
+        bool removeObject;
+    };
+    for (const Row& row : {Row{"component", false}, Row{"scene object", true}}) {
+        const auto object = MakeObject("Doomed");
+        const auto label = object->Add<Label>();
+        label->text = "alive";
+        const auto endpoint = Endpoint(object, "Label", "text");
+        endpoint->Refresh();
+        endpoint->Commit();
+        if (row.removeObject)
+            engine::RemoveNow(object);
+        else
+            engine::RemoveNow(label);
+        EXPECT_TRUE(endpoint->Refresh()) << row.name;
+        EXPECT_TRUE(endpoint->Value().IsNone()) << row.name;
+        endpoint->Commit();
+        EXPECT_FALSE(endpoint->Refresh()) << row.name << ": stays none";
+    }
+}
+
+TEST_F(BindingEndpointTest, ABindingWhoseSourceComponentIsRemovedWritesNoneOnce) {
+    source->number = 7;
+    auto& binding = Bind("number", "text");
+    engine->Step(0.01);
+    EXPECT_EQ(target->text, "7");
+    engine::RemoveNow(source);
+    EXPECT_TRUE(binding.Update());
+    EXPECT_EQ(target->text, "");
+    target->text = "edited";
+    EXPECT_FALSE(binding.Update()) << "the removed source no longer changes";
+    EXPECT_EQ(target->text, "edited");
 }

@@ -2,6 +2,8 @@
 // hook order, cloning live hierarchies, templates by resource name, and the asset database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/Errors.h"
 #include "platform/serialize/AssetDatabase.h"
 #include "platform/serialize/Instantiate.h"
@@ -179,6 +181,43 @@ TEST_F(Templates, AssetObjectsAreLoadedOnceWithTheirRecordsAndNotified) {
     ASSERT_EQ(palette->levels.size(), 1u);
     EXPECT_EQ(palette->levels[0].Name, "First");
     EXPECT_EQ(palette->levels[0].LevelTemplate, assets.LoadTemplate("resources/Cube.template.json"));
+}
+
+// A list asset names its templates without reading them: each is read when first built,
+// then kept; a malformed one reports its file's error there, at every use, as an eager
+// load of the same file does.
+TEST_F(Templates, TemplatesAnAssetListsAreReadOnFirstUseWithTheirOwnErrors) {
+    WriteAsset("resources/Good.template.json", R"({"objects":[{"id":1,"name":"Good"}]})");
+    const auto bad = WriteAsset("resources/Bad.template.json", R"({"objects":{}})");
+    WriteAsset("palettes/List.asset.json", R"({"type":"SerializeTest.Palette","fields":{"levels":[
+        {"Name":"good","LevelTemplate":{"$asset":"resources/Good.template.json"}},
+        {"Name":"bad","LevelTemplate":{"$asset":"resources/Bad.template.json"}}]}})");
+    auto& assets = engine::AssetDatabase::Current();
+    const auto palette = assets.LoadAs<Palette>("palettes/List.asset.json");
+    ASSERT_TRUE(palette);
+    ASSERT_EQ(palette->levels.size(), 2u);
+    const auto good = palette->levels[0].LevelTemplate;
+    const auto broken = palette->levels[1].LevelTemplate;
+    ASSERT_TRUE(good && broken);
+    EXPECT_FALSE(good->IsRead());
+    EXPECT_FALSE(broken->IsRead());
+
+    EXPECT_EQ(engine::Instantiate(good)->Name(), "Good copy");
+    EXPECT_TRUE(good->IsRead());
+    std::filesystem::remove(root / "resources/Good.template.json");
+    EXPECT_EQ(engine::Instantiate(good)->Name(), "Good copy") << "the plan read once is kept";
+    // A cached asset is found before the file system is asked about its file.
+    WriteAsset("palettes/Again.asset.json", R"({"type":"SerializeTest.Palette","fields":{"levels":[
+        {"Name":"again","LevelTemplate":{"$asset":"resources/Good.template.json"}}]}})");
+    const auto again = assets.LoadAs<Palette>("palettes/Again.asset.json");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->levels.at(0).LevelTemplate, good);
+
+    const std::string expected = bad.string() + ": /objects: expected an array of objects, found an empty object";
+    EXPECT_EQ(FormatErrorOf([&] { engine::Instantiate(broken); }), expected);
+    EXPECT_EQ(FormatErrorOf([&] { engine::Instantiate(broken); }), expected);
+    EXPECT_EQ(FormatErrorOf([&] { assets.Load("resources/Bad.template.json"); }), expected);
+    EXPECT_EQ(palette->levels[1].LevelTemplate, broken) << "the reference stays valid";
 }
 
 struct BadAsset {
