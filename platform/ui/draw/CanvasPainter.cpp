@@ -136,7 +136,14 @@ void CanvasPainter::PaintSlider(const Slider& slider, Rect rect, float alpha) {
 
 void CanvasPainter::PaintText(const Text& text, Rect rect, float alpha) {
     const Color color = WithAlpha(text.GetColor(), alpha);
-    const TextStyle style{text.Font(), static_cast<float>(text.FontSize()) * scale_, color, Luminance(color) > 0.6f};
+    const float size = static_cast<float>(text.FontSize()) * scale_;
+    TextStyle style{text.Font(), size, color, Luminance(color) > 0.6f};
+    style.alignment = text.Alignment();
+    style.breaking = text.LineBreaking();
+    style.clipping = text.LineClipping();
+    style.lineSpacing = text.LineSpacing();
+    style.smallestSize = std::min(static_cast<float>(text.BestFitMinSize()) * scale_, size);
+    if (text.BestFit()) style.largestSize = static_cast<float>(text.BestFitMaxSize()) * scale_;
     text_.Paint(mesh_, text.GetText(), rect, style);
 }
 

@@ -4,7 +4,7 @@
 // shapes by their sprite ("rounded" a pill, "circle" a disc, any other a rectangle) with
 // fill amount; buttons tint their image with the colour of their state (normal,
 // highlighted under the pointer, pressed, disabled) and cast a soft shadow; sliders are a
-// track and a fill; texts are glyphs. Canvas groups multiply their alpha down the tree,
+// track and a fill; texts are glyphs laid out by their own settings. Canvas groups multiply their alpha down the tree,
 // and a subtree at alpha 0 adds nothing. Each canvas's quads are one range, one draw.
 #include <cstddef>
 #include <vector>
