@@ -107,14 +107,12 @@ float TextPainter::ChooseScale(Font& font, std::string_view text, Rect rect, con
         BreakLines(font, text, rect.width / scale, wrap);
         return Fits(font, rect, scale, style);
     };
-    const float nominal = style.pixelSize / Font::kBaseSize;
     const float largest = std::max(style.largestSize, style.pixelSize) / Font::kBaseSize;
-    if (largest > nominal && fitsAt(largest)) return largest;
-    if (fitsAt(nominal) && largest == nominal) return nominal;
+    if (fitsAt(largest)) return largest;
     // The largest scale that fits, by halving the range between one that fits and one too big.
     float low =
         style.smallestSize > 0 ? std::min(style.smallestSize, style.pixelSize) / Font::kBaseSize : 1 / Font::kBaseSize;
-    float high = largest > nominal ? largest : nominal;
+    float high = largest;
     if (!fitsAt(low)) return low;
     for (int step = 0; step < 8; ++step) {
         const float middle = (low + high) / 2;
@@ -146,7 +144,7 @@ bool TextPainter::PaintLine(UiMesh& mesh, Font& font, const Line& line, Vector2 
 }
 
 void TextPainter::Paint(UiMesh& mesh, std::string_view text, Rect rect, const TextStyle& style) {
-    Font* font = text.empty() ? nullptr : FontNamed(style.font);
+    Font* font = text.empty() || style.pixelSize <= 0 ? nullptr : FontNamed(style.font);
     if (!font) return;
     const float scale = ChooseScale(*font, text, rect, style);
     const float lineHeight = (font->Ascender() - font->Descender()) * scale;
