@@ -1,6 +1,8 @@
 #pragma once
-// The windowed run of a demo scene: the engine's window backend drives the frame loop with
-// real input until the window closes (or for a number of frames, saving a screenshot).
+// The windowed run of a demo scene: the engine's window backend drives the frame loop on the
+// real clock with pointer input until the window closes; with a screenshot the window is
+// offscreen, frames are 1/60 s, and frame N is saved as a PNG file.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,10 +10,11 @@
 #include "platform/core/Engine.h"
 
 struct WindowedRunOptions {
-    std::optional<int> frames;              // none: until the window closes
-    std::optional<std::string> screenshot;  // a PNG of the last frame
+    std::optional<int> frames;              // the frame to save (default 30)
+    std::optional<std::string> screenshot;  // a PNG of that frame
 };
 
-// Runs the engine's active scene in a window; returns the exit code. A build without a window
-// backend says so and returns 3.
-int RunWindowed(engine::Engine& engine, const WindowedRunOptions& options, std::ostream& err);
+// Opens the window, then the scene (`openScene` says whether it opened), and runs it; returns
+// the exit code.
+int RunWindowed(engine::Engine& engine, const WindowedRunOptions& options, const std::function<bool()>& openScene,
+                std::ostream& err);

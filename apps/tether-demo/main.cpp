@@ -34,14 +34,17 @@ int Run(const DemoOptions& options) {
             options.scene, options.frames.value_or(5), {&Hueset::CheckResourceBinding}};
         return Tether::Diagnostics::CheckScene(engine, check, std::cout);
     }
-    try {
-        engine.Scenes().Open(options.scene);
-    } catch (const std::exception& e) {
-        std::cerr << "tether-demo: cannot open scene '" << options.scene << "': " << e.what() << "\n";
-        return 2;
-    }
-    if (options.mode == DemoOptions::Mode::Headless) return RunHeadless(engine, options);
-    return RunWindowed(engine, {options.frames, options.screenshot}, std::cerr);
+    const auto openScene = [&] {
+        try {
+            engine.Scenes().Open(options.scene);
+            return true;
+        } catch (const std::exception& e) {
+            std::cerr << "tether-demo: cannot open scene '" << options.scene << "': " << e.what() << "\n";
+            return false;
+        }
+    };
+    if (options.mode == DemoOptions::Mode::Headless) return openScene() ? RunHeadless(engine, options) : 2;
+    return RunWindowed(engine, {options.frames, options.screenshot}, openScene, std::cerr);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ Ref<Text> Label(const Ref<SceneObject>& parent, const std::string& name, const s
     Ref<Text> label = Placed(parent, name, anchors)->Add<Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
+    label->SetAlignment(TextAlignment::Centre);
     label->SetRaycastTarget(false);
     return label;
 }

@@ -19,7 +19,10 @@ constexpr int kBannerSortingOrder = 900;
 constexpr Color kInterstitialCard{0.13f, 0.55f, 0.62f, 1};
 constexpr Color kRewardedCard{0.45f, 0.27f, 0.66f, 1};
 constexpr Color kDim{0, 0, 0, 0.85f};
-constexpr Color kCloseButton{0.2f, 0.2f, 0.2f, 0.9f};
+constexpr Color kCloseButton{1, 1, 1, 0.2f};
+constexpr Color kDebuggerPanel{0.08f, 0.09f, 0.12f, 1};
+constexpr Color kDebuggerText{0.86f, 0.88f, 0.92f, 1};
+constexpr Color kDebuggerButton{0.25f, 0.45f, 0.85f, 1};
 
 // The engine's real time, or the last time the frame loop gave when no engine runs.
 double RealTimeOr(double last) {
@@ -132,7 +135,10 @@ void DesktopLumen::BuildAdOverlay(Showing& show) {
         "Card", dim, {{0.08f, 0.2f}, {0.92f, 0.8f}}, rewarded ? kRewardedCard : kInterstitialCard,
         std::string(rewarded ? "Rewarded test ad" : "Test ad") + "\n" + show.adUnitId, [this] { ClickAd(); });
     show.countdown = overlay::MakeLabel("Countdown", dim, {{0.08f, 0.82f}, {0.7f, 0.9f}}, "", 36, Color::White());
-    overlay::MakeButton("Close", dim, {{0.8f, 0.82f}, {0.92f, 0.9f}}, kCloseButton, "X", [this] { CloseAd(); });
+    show.countdown->SetAlignment(TextAlignment::Left);  // above the card's left edge, clear of the close button
+    auto close =
+        overlay::MakeButton("Close", dim, {{0.82f, 0.83f}, {0.92f, 0.885f}}, kCloseButton, "X", [this] { CloseAd(); });
+    close->Owner().Find<Image>()->SetSprite("circle");
 }
 
 void DesktopLumen::BannerVisibilityChanged(const std::string& adUnitId, const AdUnit& unit) {
@@ -162,10 +168,13 @@ Ref<SceneObject> DesktopLumen::BannerStrip(const std::string& adUnitId) const {
 void DesktopLumen::ShowMediationDebugger() {
     if (debugger_ || !Engine::TryCurrent()) return;
     debugger_ = overlay::MakeCanvas("Lumen Debugger", kDebuggerSortingOrder);
-    auto panel = overlay::MakePanel("Panel", debugger_, {}, {0.08f, 0.09f, 0.12f, 0.96f});
+    auto panel = overlay::MakePanel("Panel", debugger_, {}, kDebuggerPanel);
     debuggerText_ =
-        overlay::MakeLabel("Units", panel, {{0.06f, 0.15f}, {0.94f, 0.95f}}, DebuggerText(), 32, Color::White());
-    overlay::MakeButton("Close", panel, {{0.3f, 0.03f}, {0.7f, 0.11f}}, kCloseButton, "Close",
+        overlay::MakeLabel("Units", panel, {{0.07f, 0.2f}, {0.93f, 0.86f}}, DebuggerText(), 34, kDebuggerText);
+    debuggerText_->SetAlignment(TextAlignment::TopLeft);  // a listing reads down its left edge
+    overlay::MakeLabel("Title", panel, {{0.07f, 0.88f}, {0.93f, 0.95f}}, "Lumen mediation debugger", 52, Color::White())
+        ->SetAlignment(TextAlignment::Left);
+    overlay::MakeButton("Close", panel, {{0.3f, 0.05f}, {0.7f, 0.12f}}, kDebuggerButton, "Close",
                         [this] { CloseDebugger(); });
 }
 
@@ -176,8 +185,7 @@ void DesktopLumen::CloseDebugger() {
 }
 
 std::string DesktopLumen::DebuggerText() const {
-    std::string text = "Lumen mediation debugger\n";
-    text += std::string("SDK key: ") + (SdkKey().empty() ? "missing" : "set") + "\n";
+    std::string text = std::string("SDK key: ") + (SdkKey().empty() ? "missing" : "set") + "\n";
     text += std::string("Initialised: ") + (IsInitialized() ? "yes" : "no") + "\n";
     text += std::string("Network: ") + (Network::IsReachable() ? "reachable" : "not reachable") + "\n\n";
     for (const auto& [id, unit] : AdUnits()) {

@@ -40,6 +40,7 @@ Ref<Text> MakeLabel(const std::string& name, const Ref<SceneObject>& parent, Anc
     auto label = object->Add<Text>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);
+    label->SetAlignment(TextAlignment::Centre);
     label->SetColor(color);
     label->SetRaycastTarget(false);
     return label;

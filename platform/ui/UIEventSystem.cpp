@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/ScrollView.h"
 
 namespace engine {
 
@@ -43,12 +44,20 @@ bool SubtreeTakesHits(const SceneObject& object, bool isRoot) {
     return true;
 }
 
+// A scroll view's descendants show only inside its rectangle, so only there do they take hits.
+bool ClipsOut(const SceneObject& object, Vector2 point) {
+    const auto view = object.Find<ScrollView>();
+    const auto rect = object.Find<LayoutRect>();
+    return view && view->Enabled() && rect && rect->Enabled() && !rect->ScreenRect().Contains(point);
+}
+
 // The topmost target under the point: later siblings and children draw over earlier ones.
 Ref<SceneObject> TopmostIn(const SceneObject& object, Vector2 point, bool isRoot) {
     if (!SubtreeTakesHits(object, isRoot)) return nullptr;
     const auto& children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (auto hit = TopmostIn(**child, point, false)) return hit;
+    if (!ClipsOut(object, point))
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (auto hit = TopmostIn(**child, point, false)) return hit;
     return IsPointerTarget(object, point) ? Ref<SceneObject>(const_cast<SceneObject*>(&object)) : nullptr;
 }
 

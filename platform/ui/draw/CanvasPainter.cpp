@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
@@ -31,6 +32,13 @@ float Luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 float RadiusOf(const std::string& sprite, Rect rect) {
     if (sprite == "rounded" || sprite == "circle") return std::min(rect.width, rect.height) / 2;
     return 0;
+}
+
+// The overlap of two rectangles (empty when they are apart).
+Rect Intersection(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 // The part of `rect` a linear fill reveals.
@@ -58,11 +66,26 @@ void CanvasPainter::Paint(Engine& engine) {
         while (at != order_.begin() && (*(at - 1))->SortingOrder() > canvas->SortingOrder()) --at;
         order_.insert(at, canvas.get());
     }
+    rangeStart_ = 0;
+    clip_.reset();
     for (const Canvas* canvas : order_) {
-        const std::size_t first = mesh_.Size();
         PaintObject(canvas->Owner(), 1, true);
-        if (mesh_.Size() > first) ranges_.push_back({first, mesh_.Size() - first});
+        EndRange();
     }
+}
+
+void CanvasPainter::EndRange() {
+    if (mesh_.Size() > rangeStart_) ranges_.push_back({rangeStart_, mesh_.Size() - rangeStart_, clip_});
+    rangeStart_ = mesh_.Size();
+}
+
+void CanvasPainter::PaintClipped(const SceneObject& object, Rect view, float alpha) {
+    EndRange();
+    const std::optional<Rect> outer = clip_;
+    clip_ = outer ? Intersection(*outer, view) : view;
+    for (const auto& child : object.Children()) PaintObject(*child, alpha, false);
+    EndRange();
+    clip_ = outer;
 }
 
 void CanvasPainter::PaintObject(const SceneObject& object, float alpha, bool isRoot) {
@@ -78,6 +101,7 @@ void CanvasPainter::PaintObject(const SceneObject& object, float alpha, bool isR
     if (alpha <= 0) return;
     if (rect && rect->Enabled()) {
         const Rect screen = rect->ScreenRect();
+        bool clips = false;
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->Enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(component.get()))
@@ -86,6 +110,12 @@ void CanvasPainter::PaintObject(const SceneObject& object, float alpha, bool isR
                 PaintSlider(*slider, screen, alpha);
             else if (const auto* text = dynamic_cast<const Text*>(component.get()))
                 PaintText(*text, screen, alpha);
+            else
+                clips = clips || dynamic_cast<const ScrollView*>(component.get());
+        }
+        if (clips) {
+            PaintClipped(object, screen, alpha);
+            return;
         }
     }
     for (const auto& child : object.Children()) PaintObject(*child, alpha, false);
@@ -136,7 +166,14 @@ void CanvasPainter::PaintSlider(const Slider& slider, Rect rect, float alpha) {
 
 void CanvasPainter::PaintText(const Text& text, Rect rect, float alpha) {
     const Color color = WithAlpha(text.GetColor(), alpha);
-    const TextStyle style{text.Font(), static_cast<float>(text.FontSize()) * scale_, color, Luminance(color) > 0.6f};
+    const float size = static_cast<float>(text.FontSize()) * scale_;
+    TextStyle style{text.Font(), size, color, Luminance(color) > 0.6f};
+    style.alignment = text.Alignment();
+    style.breaking = text.LineBreaking();
+    style.clipping = text.LineClipping();
+    style.lineSpacing = text.LineSpacing();
+    style.smallestSize = std::min(static_cast<float>(text.BestFitMinSize()) * scale_, size);
+    if (text.BestFit()) style.largestSize = static_cast<float>(text.BestFitMaxSize()) * scale_;
     text_.Paint(mesh_, text.GetText(), rect, style);
 }
 

@@ -4,9 +4,11 @@
 // shapes by their sprite ("rounded" a pill, "circle" a disc, any other a rectangle) with
 // fill amount; buttons tint their image with the colour of their state (normal,
 // highlighted under the pointer, pressed, disabled) and cast a soft shadow; sliders are a
-// track and a fill; texts are glyphs. Canvas groups multiply their alpha down the tree,
-// and a subtree at alpha 0 adds nothing. Each canvas's quads are one range, one draw.
+// track and a fill; texts are glyphs laid out by their own settings. Canvas groups multiply their alpha down the tree,
+// and a subtree at alpha 0 adds nothing. Each canvas's quads are one range, one draw; a
+// scroll view's descendants are a range of their own, clipped to the view's rectangle.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/reflect/Math.h"
@@ -29,6 +31,7 @@ class CanvasPainter {
 public:
     struct Range {
         std::size_t first = 0, count = 0;  // vertices
+        std::optional<Rect> clip;          // screen pixels the quads are cut to
     };
 
     explicit CanvasPainter(TextPainter& text) : text_(text) {}
@@ -39,6 +42,10 @@ public:
 
 private:
     void PaintObject(const SceneObject& object, float alpha, bool isRoot);
+    // Paints the children of a scroll view in a range clipped to its rectangle.
+    void PaintClipped(const SceneObject& object, Rect view, float alpha);
+    // Ends the range of the quads added since the last one ended.
+    void EndRange();
     void PaintImage(const Image& image, Rect rect, float alpha);
     void PaintSlider(const Slider& slider, Rect rect, float alpha);
     void PaintText(const Text& text, Rect rect, float alpha);
@@ -50,6 +57,8 @@ private:
     const SceneObject* hovered_ = nullptr;
     bool held_ = false;
     float scale_ = 1;
+    std::size_t rangeStart_ = 0;
+    std::optional<Rect> clip_;
 };
 
 }  // namespace engine::draw

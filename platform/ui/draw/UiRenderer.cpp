@@ -1,5 +1,6 @@
 #include "platform/ui/draw/UiRenderer.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/draw/GlProgram.h"
@@ -107,9 +108,18 @@ void UiRenderer::Draw(Engine& engine, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->atlas);
     for (const CanvasPainter::Range& range : painter_.Ranges()) {
+        if (range.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const Rect& clip = *range.clip;
+            glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
+                      static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first), static_cast<GLsizei>(range.count));
         ++drawCalls_;
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

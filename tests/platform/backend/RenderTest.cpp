@@ -8,10 +8,12 @@
 #include "gameplay/bot/TapBot.h"
 #include "platform/render/GradientSky.h"
 #include "platform/render/MeshVisual.h"
+#include "platform/sdk/OverlayBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
 #include "tests/platform/backend/WindowFixture.h"
@@ -194,6 +196,29 @@ TEST_F(RenderTest, AButtonShowsTheColoursOfItsStatesAsThePointerComesAndGoes) {
     EXPECT_LT(testing_support::Difference(shade(away), normal), 0.004f);  // the pointer left
     start->SetInteractable(false);
     EXPECT_GT(testing_support::Difference(shade(away), normal), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, AScrollViewClipsItsContentToItsRectangle) {
+    auto canvas = engine::overlay::MakeCanvas("Canvas", 0);
+    auto view = engine::overlay::MakePanel("View", canvas, {{0.25f, 0.25f}, {0.75f, 0.5f}}, {0, 0, 0, 0});
+    view->Add<engine::ScrollView>();
+    // Content reaching twice the view's height below it, and a nested view clipping within the first.
+    auto content = engine::overlay::MakePanel("Content", view, {{0, -1}, {1, 1}}, kMagenta);
+    auto inner = engine::overlay::MakePanel("Inner", content, {{0.5f, 0.25f}, {1.5f, 0.75f}}, {0, 0, 0, 0});
+    inner->Add<engine::ScrollView>();
+    engine::overlay::MakePanel("Deep", inner, {{-1, -1}, {2, 2}}, {0, 1, 0, 1});
+    Draw(0);
+    const engine::Rect shown = view->Find<engine::LayoutRect>()->ScreenRect();
+    const float middle = shown.y + shown.height / 2, nested = shown.y + shown.height / 4;
+    EXPECT_TRUE(LooksLike(PixelAt({shown.x + 10, middle}), kMagenta));
+    EXPECT_FALSE(LooksLike(PixelAt({shown.x + 10, shown.y - 10}), kMagenta));  // content below the view
+    EXPECT_TRUE(LooksLike(PixelAt({shown.x + shown.width - 10, nested}), {0, 1, 0, 1}));
+    EXPECT_FALSE(LooksLike(PixelAt({shown.x + shown.width + 10, nested}), {0, 1, 0, 1}));  // past both views
+    EXPECT_EQ(window->Ui().DrawCalls(), 3);  // the canvas, the view, the nested view
 }
 
 }  // namespace

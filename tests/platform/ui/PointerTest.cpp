@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UIEventSystem.h"
 #include "tests/support/EngineFixture.h"
 
@@ -163,6 +164,25 @@ TEST_F(PointerTest, HandlersOnAnAncestorTakeTheEventsOfItsChildren) {
     engine->Input().QueuePrimaryPress({540, 960});
     StepFrames(1);
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"enter", "down"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerTest, AScrollViewsContentTakesHitsOnlyInsideTheView) {
+    auto canvas = Canvas("canvas");
+    auto view = MakeObject("view", canvas);
+    auto rect = view->Add<engine::LayoutRect>();
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    view->Add<engine::ScrollView>();
+    Button("shown", view, {540, 400});         // from the view's lower left corner, at 960
+    Button("scrolledOut", view, {540, -300});  // below the view: clipped away
+    Tap({540, 1360});
+    Tap({540, 660});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"shown"}));
 }
 
 }  // namespace
