@@ -18,20 +18,25 @@ void Suspend() {
 
 class SdkPump final : public EngineSystem {
 public:
+    // Sends what is buffered when the application quits or pauses, for the pump's lifetime.
+    explicit SdkPump(Engine& engine)
+        : quitting_(engine.Quitting.Subscribe([] { Suspend(); })),
+          pausing_(engine.PauseChanged.Subscribe([](bool paused) {
+              if (paused) Suspend();
+          })) {}
+
     void SampleInput(Engine& engine) override { Lumen::Instance().DeliverEvents(engine.Time().realTime); }
     void Render(Engine&) override {
         if (Tally* tally = Tally::Instance()) tally->FrameEnded();
         Pulse::Instance().FrameEnded();
     }
+
+private:
+    Subscription quitting_;
+    Subscription pausing_;
 };
 
-void Install(Engine& engine) {
-    engine.AddSystem(std::make_shared<SdkPump>());
-    engine.Quitting.Add(HandlerKey::Token(&engine, "sdk"), [] { Suspend(); });
-    engine.PauseChanged.Add(HandlerKey::Token(&engine, "sdk"), [](bool paused) {
-        if (paused) Suspend();
-    });
-}
+void Install(Engine& engine) { engine.AddSystem(std::make_shared<SdkPump>(engine)); }
 
 [[maybe_unused]] const bool kInstalled = (Engine::AddExtension(&Install), true);
 
