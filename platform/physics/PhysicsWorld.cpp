@@ -197,15 +197,26 @@ void PhysicsWorld::RefreshBeforeQuery() {
 
 void PhysicsWorld::SyncTransforms(Engine& engine) {
     RefreshBeforeQuery();
-    // Only colliders under an object that moved since the last sync can have moved.
+    // Only colliders under an object that moved since the last sync can have moved. The walks
+    // stop once they have visited as many objects as there are colliders, and every collider
+    // is refreshed instead: a deep chain of moved objects would otherwise be walked once per
+    // moved ancestor.
     engine.TakeMovedObjects(moved_);
+    std::size_t budget = entries_.size();
     for (const auto& moved : moved_) {
         if (!moved) continue;
-        moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
+        const IterationDecision walk = moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
+            if (budget == 0) return IterationDecision::Break;
+            --budget;
             RefreshCollidersOn(object);
             return IterationDecision::Continue;
         });
+        if (walk == IterationDecision::Break) return RefreshEveryCollider();
     }
+}
+
+void PhysicsWorld::RefreshEveryCollider() {
+    for (std::size_t slot = 0; slot < entries_.size(); ++slot) Refresh(slot, RefreshCondition::IfMoved);
 }
 
 void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {

@@ -94,6 +94,7 @@ private:
     void Refresh(std::size_t slot, RefreshCondition condition);
     void RefreshBeforeQuery();
     void RefreshCollidersOn(const SceneObject& object);
+    void RefreshEveryCollider();
     // Only the address: an entry's object may be going away when its collider is removed.
     static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
     void UnlinkFromOwner(std::size_t slot);

@@ -54,4 +54,17 @@ TEST_F(FarApartTest, AColliderWithoutAFinitePlacementIsLeftOutOnce) {
     }
 }
 
+// Every object of a deep chain moved since the last step: the sync walks each collider's
+// placement once, not once per moved ancestor (which would never end at this depth).
+TEST_F(FarApartTest, ADeepChainOfMovedObjectsIsSyncedOnce) {
+    engine::Ref<engine::SceneObject> parent = engine::SceneObject::Create("link 0");
+    for (int depth = 1; depth < 150000; ++depth) {
+        parent = engine::SceneObject::Create("link", parent);
+        parent->Transform().SetLocalPosition({0, 0, 0});
+    }
+    Box("deepest", {2, 0, 0}, 0, parent);
+    engine->Step(0.02);
+    EXPECT_EQ(HitName({2, 5, 0}, {0, -1, 0}), "deepest");
+}
+
 }  // namespace
