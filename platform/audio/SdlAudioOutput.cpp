@@ -44,15 +44,15 @@ void SdlAudioOutput::Feed(void* self, unsigned char* stream, int bytes) {
 
 SoundClip SdlAudioOutput::Load(std::string_view sound) const {
     const std::filesystem::path file = folder_ / (std::string(sound) + ".wav");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wave, &data, &length)) {
         Log::Warning("Audio: cannot play '" + std::string(sound) + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate_);
+    SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 1, rate_);
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
                               static_cast<std::size_t>(std::max(convert.len_mult, 1)));
     std::memcpy(buffer.data(), data, length);
