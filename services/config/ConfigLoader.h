@@ -4,9 +4,9 @@
 // values in the preference store for this and later launches. The variant list that stays
 // in force is the one of the first configuration that brought one ("FixedData").
 //
-// Spec names are kept: the fields (`UseCustomPrefs`, `ConfigProjectName`, `requestTimeout`,
+// Member names follow the published interface (authored scenes and callers name them); keep
+// their spelling: the fields (`UseCustomPrefs`, `ConfigProjectName`, `requestTimeout`,
 // `gameConfigHost`, `gameConfigPath`) and the operations below.
-// Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <optional>
 #include <string>
