@@ -6,9 +6,9 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
-#include "platform/device/PromptWidgets.h"
 #include "platform/device/Toast.h"
 #include "platform/reflect/Registration.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace engine {
 
@@ -29,24 +29,25 @@ void DesktopRatePrompt::Show() {
 }
 
 Ref<RatePromptPanel> RatePromptPanel::Open() {
-    using namespace prompt_widgets;
-    Ref<SceneObject> screen = Screen("RatePrompt", kPromptOrder);
+    using namespace widgets;
+    const Color kStarColour{0.25f, 0.45f, 0.85f, 1};
+    Ref<SceneObject> screen = MakeCanvas("RatePrompt", kPromptOrder);
     Ref<RatePromptPanel> panel = screen->Add<RatePromptPanel>();
-    Box(screen, "Shade", {}, Color{0, 0, 0, 0.55f});
-    Ref<SceneObject> card = Box(screen, "Card", {{0.08f, 0.35f}, {0.92f, 0.65f}}, Color{0.97f, 0.97f, 0.98f, 1});
-    Label(card, "Title", "Enjoying " + Application::ProductName() + "?", 56, {{0.05f, 0.72f}, {0.95f, 0.95f}})
-        ->SetColor(Color{0.1f, 0.1f, 0.12f, 1});
-    Label(card, "Hint", "Tap a star to rate it", 36, {{0.05f, 0.58f}, {0.95f, 0.72f}})
-        ->SetColor(Color{0.35f, 0.35f, 0.4f, 1});
+    MakePanel("Shade", screen, {}, Color{0, 0, 0, 0.55f});
+    Ref<SceneObject> card = MakePanel("Card", screen, {{0.08f, 0.35f}, {0.92f, 0.65f}}, Color{0.97f, 0.97f, 0.98f, 1});
+    MakeLabel("Title", card, {{0.05f, 0.72f}, {0.95f, 0.95f}}, "Enjoying " + Application::ProductName() + "?", 56,
+              Color{0.1f, 0.1f, 0.12f, 1});
+    MakeLabel("Hint", card, {{0.05f, 0.58f}, {0.95f, 0.72f}}, "Tap a star to rate it", 36,
+              Color{0.35f, 0.35f, 0.4f, 1});
     constexpr float width = 0.9f / Stars;
     for (int star = 1; star <= Stars; ++star) {
         const float left = 0.05f + width * static_cast<float>(star - 1);
-        PushButton(card, "Star " + std::to_string(star), "\u2605",
-                   {{left + 0.01f, 0.3f}, {left + width - 0.01f, 0.55f}}, [panel, star] {
+        MakeButton("Star " + std::to_string(star), card, {{left + 0.01f, 0.3f}, {left + width - 0.01f, 0.55f}},
+                   kStarColour, "\u2605", [panel, star] {
                        if (panel) panel->Rate(star);
                    });
     }
-    PushButton(card, "Later", "later", {{0.3f, 0.05f}, {0.7f, 0.24f}}, [panel] {
+    MakeButton("Later", card, {{0.3f, 0.05f}, {0.7f, 0.24f}}, kStarColour, "later", [panel] {
         if (panel) panel->Later();
     });
     return panel;

@@ -5,9 +5,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/net/Reachability.h"
-#include "platform/sdk/OverlayBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/WidgetKit.h"
 
 namespace engine {
 
@@ -129,15 +129,15 @@ void DesktopLumen::CloseAd() {
 void DesktopLumen::BuildAdOverlay(Showing& show) {
     if (!Engine::TryCurrent()) return;
     const bool rewarded = show.format == AdFormat::Rewarded;
-    show.overlay = overlay::MakeCanvas("Lumen Ad", kAdSortingOrder);
-    auto dim = overlay::MakePanel("Dim", show.overlay, {}, kDim);
-    auto card = overlay::MakeButton(
+    show.overlay = widgets::MakeCanvas("Lumen Ad", kAdSortingOrder);
+    auto dim = widgets::MakePanel("Dim", show.overlay, {}, kDim);
+    auto card = widgets::MakeButton(
         "Card", dim, {{0.08f, 0.2f}, {0.92f, 0.8f}}, rewarded ? kRewardedCard : kInterstitialCard,
         std::string(rewarded ? "Rewarded test ad" : "Test ad") + "\n" + show.adUnitId, [this] { ClickAd(); });
-    show.countdown = overlay::MakeLabel("Countdown", dim, {{0.08f, 0.82f}, {0.7f, 0.9f}}, "", 36, Color::White());
+    show.countdown = widgets::MakeLabel("Countdown", dim, {{0.08f, 0.82f}, {0.7f, 0.9f}}, "", 36, Color::White());
     show.countdown->SetAlignment(TextAlignment::Left);  // above the card's left edge, clear of the close button
     auto close =
-        overlay::MakeButton("Close", dim, {{0.82f, 0.83f}, {0.92f, 0.885f}}, kCloseButton, "X", [this] { CloseAd(); });
+        widgets::MakeButton("Close", dim, {{0.82f, 0.83f}, {0.92f, 0.885f}}, kCloseButton, "X", [this] { CloseAd(); });
     close->Owner().Find<Image>()->SetSprite("circle");
 }
 
@@ -150,14 +150,14 @@ void DesktopLumen::BannerVisibilityChanged(const std::string& adUnitId, const Ad
         return;
     }
     if (strip || !Engine::TryCurrent()) return;
-    strip = overlay::MakeCanvas("Lumen Banner", kBannerSortingOrder);
+    strip = widgets::MakeCanvas("Lumen Banner", kBannerSortingOrder);
     const bool top = unit.position == BannerPosition::TopCenter;
     auto panel =
-        overlay::MakePanel("Strip", strip, {{0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f}}, unit.background);
+        widgets::MakePanel("Strip", strip, {{0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f}}, unit.background);
     auto rect = panel->Find<LayoutRect>();
     rect->SetPivot({0.5f, top ? 1.0f : 0.0f});
     rect->SetSizeDelta({960, 150});
-    overlay::MakeLabel("Label", panel, {}, "Lumen test banner · " + adUnitId, 36, {0.15f, 0.15f, 0.15f, 1});
+    widgets::MakeLabel("Label", panel, {}, "Lumen test banner · " + adUnitId, 36, {0.15f, 0.15f, 0.15f, 1});
 }
 
 Ref<SceneObject> DesktopLumen::BannerStrip(const std::string& adUnitId) const {
@@ -167,14 +167,14 @@ Ref<SceneObject> DesktopLumen::BannerStrip(const std::string& adUnitId) const {
 
 void DesktopLumen::ShowMediationDebugger() {
     if (debugger_ || !Engine::TryCurrent()) return;
-    debugger_ = overlay::MakeCanvas("Lumen Debugger", kDebuggerSortingOrder);
-    auto panel = overlay::MakePanel("Panel", debugger_, {}, kDebuggerPanel);
+    debugger_ = widgets::MakeCanvas("Lumen Debugger", kDebuggerSortingOrder);
+    auto panel = widgets::MakePanel("Panel", debugger_, {}, kDebuggerPanel);
     debuggerText_ =
-        overlay::MakeLabel("Units", panel, {{0.07f, 0.2f}, {0.93f, 0.86f}}, DebuggerText(), 34, kDebuggerText);
+        widgets::MakeLabel("Units", panel, {{0.07f, 0.2f}, {0.93f, 0.86f}}, DebuggerText(), 34, kDebuggerText);
     debuggerText_->SetAlignment(TextAlignment::TopLeft);  // a listing reads down its left edge
-    overlay::MakeLabel("Title", panel, {{0.07f, 0.88f}, {0.93f, 0.95f}}, "Lumen mediation debugger", 52, Color::White())
+    widgets::MakeLabel("Title", panel, {{0.07f, 0.88f}, {0.93f, 0.95f}}, "Lumen mediation debugger", 52, Color::White())
         ->SetAlignment(TextAlignment::Left);
-    overlay::MakeButton("Close", panel, {{0.3f, 0.05f}, {0.7f, 0.12f}}, kDebuggerButton, "Close",
+    widgets::MakeButton("Close", panel, {{0.3f, 0.05f}, {0.7f, 0.12f}}, kDebuggerButton, "Close",
                         [this] { CloseDebugger(); });
 }
 

@@ -8,7 +8,7 @@
 #include "gameplay/bot/TapBot.h"
 #include "platform/render/GradientSky.h"
 #include "platform/render/MeshVisual.h"
-#include "platform/sdk/OverlayBuilder.h"
+#include "platform/ui/WidgetKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -203,14 +203,14 @@ TEST_F(RenderTest, AButtonShowsTheColoursOfItsStatesAsThePointerComesAndGoes) {
 namespace {
 
 TEST_F(RenderTest, AScrollViewClipsItsContentToItsRectangle) {
-    auto canvas = engine::overlay::MakeCanvas("Canvas", 0);
-    auto view = engine::overlay::MakePanel("View", canvas, {{0.25f, 0.25f}, {0.75f, 0.5f}}, {0, 0, 0, 0});
+    auto canvas = engine::widgets::MakeCanvas("Canvas", 0);
+    auto view = engine::widgets::MakePanel("View", canvas, {{0.25f, 0.25f}, {0.75f, 0.5f}}, {0, 0, 0, 0});
     view->Add<engine::ScrollView>();
     // Content reaching twice the view's height below it, and a nested view clipping within the first.
-    auto content = engine::overlay::MakePanel("Content", view, {{0, -1}, {1, 1}}, kMagenta);
-    auto inner = engine::overlay::MakePanel("Inner", content, {{0.5f, 0.25f}, {1.5f, 0.75f}}, {0, 0, 0, 0});
+    auto content = engine::widgets::MakePanel("Content", view, {{0, -1}, {1, 1}}, kMagenta);
+    auto inner = engine::widgets::MakePanel("Inner", content, {{0.5f, 0.25f}, {1.5f, 0.75f}}, {0, 0, 0, 0});
     inner->Add<engine::ScrollView>();
-    engine::overlay::MakePanel("Deep", inner, {{-1, -1}, {2, 2}}, {0, 1, 0, 1});
+    engine::widgets::MakePanel("Deep", inner, {{-1, -1}, {2, 2}}, {0, 1, 0, 1});
     Draw(0);
     const engine::Rect shown = view->Find<engine::LayoutRect>()->ScreenRect();
     const float middle = shown.y + shown.height / 2, nested = shown.y + shown.height / 4;

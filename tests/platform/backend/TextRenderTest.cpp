@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdk/OverlayBuilder.h"
+#include "platform/ui/WidgetKit.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/backend/WindowFixture.h"
@@ -29,10 +29,10 @@ struct Ink {
 class TextRenderTest : public testing_support::WindowTest {
 protected:
     TextRenderTest() {
-        auto canvas = engine::overlay::MakeCanvas("Canvas", 0);
+        auto canvas = engine::widgets::MakeCanvas("Canvas", 0);
         // 216 x 192 screen pixels from (72, 192).
         label =
-            engine::overlay::MakeLabel("Label", canvas, {{0.2f, 0.3f}, {0.8f, 0.6f}}, "", 60, engine::Color::White());
+            engine::widgets::MakeLabel("Label", canvas, {{0.2f, 0.3f}, {0.8f, 0.6f}}, "", 60, engine::Color::White());
         rect = label->Owner().Find<engine::LayoutRect>()->ScreenRect();
     }
 

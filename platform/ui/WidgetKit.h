@@ -1,17 +1,19 @@
 #pragma once
-// Builds the desktop SDKs' on-screen parts (ad cards, the banner strip, the debugger) from
-// the engine's UI components, so they are drawn and clicked like any other UI.
+// Builds screens in code from the engine's UI components (the desktop stand-ins' ad cards,
+// banner and debugger; toasts and the rate prompt), so they are drawn and clicked like any
+// other UI.
 #include <functional>
 #include <string>
 
+#include "platform/core/SceneObject.h"
 #include "platform/reflect/Math.h"
 #include "platform/reflect/Ref.h"
-#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace engine::overlay {
+namespace engine::widgets {
 
+// A rectangle between two corners given as fractions of the parent's rectangle.
 struct Anchors {
     Vector2 min{0, 0};
     Vector2 max{1, 1};
@@ -28,4 +30,4 @@ Ref<Text> MakeLabel(const std::string& name, const Ref<SceneObject>& parent, Anc
 Ref<Button> MakeButton(const std::string& name, const Ref<SceneObject>& parent, Anchors anchors, Color color,
                        std::string label, std::function<void()> onClick);
 
-}  // namespace engine::overlay
+}  // namespace engine::widgets

@@ -1,11 +1,11 @@
-#include "platform/sdk/OverlayBuilder.h"
+#include "platform/ui/WidgetKit.h"
 
 #include "platform/core/Objects.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 
-namespace engine::overlay {
+namespace engine::widgets {
 
 namespace {
 
@@ -51,9 +51,9 @@ Ref<Button> MakeButton(const std::string& name, const Ref<SceneObject>& parent, 
     auto panel = MakePanel(name, parent, anchors, color);
     MakeLabel(name + " Label", panel, {}, std::move(label), 40, Color::White());
     auto button = panel->Add<Button>();
-    button->onClick->AddListener(HandlerKey::Token(button.get(), "overlay"),
+    button->onClick->AddListener(HandlerKey::Token(button.get(), "clicked"),
                                  [onClick = std::move(onClick)] { onClick(); });
     return button;
 }
 
-}  // namespace engine::overlay
+}  // namespace engine::widgets
