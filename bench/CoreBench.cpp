@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PlainUpdatable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/reflect/Registration.h"
-
-// The hand-written counterpart of a component: an object with a virtual every-frame call.
-// It lives outside the anonymous namespace so the compiler cannot prove it has no
-// subclasses and turn the calls into direct ones.
-struct PlainUpdatable {
-    virtual ~PlainUpdatable() = default;
-    virtual void OnFrame() = 0;
-};
-struct PlainCounter : PlainUpdatable {
-    void OnFrame() override { ++ticks; }
-    int ticks = 0;
-};
 
 namespace {
 
@@ -34,24 +24,105 @@ public:
     void OnFrame() override { ++ticks; }
 };
 
+// An engine whose only work each frame is the every-frame calls of `count` components.
+struct CountingScene {
+    explicit CountingScene(int count) {
+        engine::Log::SetConsoleEnabled(false);
+        auto holder = engine::SceneObject::Create("holder");
+        for (int i = 0; i < count; ++i) holder->Add<Counter>();
+        engine.Step(0.001);
+    }
+    engine::Engine engine;
+};
+
 // A whole engine frame with only the every-frame calls of 10,000 components to make.
 void LifecycleDispatchSubject(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine;
-    auto holder = engine::SceneObject::Create("holder");
-    for (int i = 0; i < kCount; ++i) holder->Add<Counter>();
-    engine.Step(0.001);
-    for (auto _ : state) engine.Step(0.001);
+    CountingScene scene(kCount);
+    for (auto _ : state) scene.engine.Step(0.001);
 }
 
 void LifecycleDispatchBaseline(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainUpdatable>> objects;
-    for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    std::vector<std::unique_ptr<bench::PlainUpdatable>> objects;
+    for (int i = 0; i < kCount; ++i) objects.push_back(bench::MakePlainCounter());
     for (auto _ : state) {
         for (auto& o : objects) o->OnFrame();
         benchmark::ClobberMemory();
     }
 }
+
+// Per component, the same work: 100,000 every-frame calls an iteration, in one frame of
+// 100,000 components (subject) or in 100 frames of 1,000 (baseline).
+constexpr int kSmall = 1000;
+constexpr int kLarge = 100000;
+
+void FrameDispatchScaling(benchmark::State& state, int count) {
+    CountingScene scene(count);
+    for (auto _ : state)
+        for (int frame = 0; frame < kLarge / count; ++frame) scene.engine.Step(0.001);
+}
+
+void FrameDispatchScalingSubject(benchmark::State& state) { FrameDispatchScaling(state, kLarge); }
+void FrameDispatchScalingBaseline(benchmark::State& state) { FrameDispatchScaling(state, kSmall); }
+
+// A component with no per-frame calls: the frame that follows a removal costs nothing per
+// object left in the scene.
+class Idle : public engine::Component {
+    DROPSTEP_OBJECT(Idle)
+};
+
+// Per root, the same work: an iteration removes 1,000 root objects, each with a component,
+// one by one in an order that mixes first, last and middle ones, then runs the frame that
+// ends with them. The roots are taken from a scene of 100,000 (subject) or of 1,000
+// (baseline), built anew outside the measured time once it has run out.
+class RootRemoval {
+public:
+    explicit RootRemoval(int count) : count_(count) {}
+
+    void RemoveSlice(benchmark::State& state) {
+        if (next_ == roots_.size()) Build(state);
+        for (std::size_t i = 0; i < kSmall; ++i) engine::RemoveNow(roots_[next_ + i]);
+        next_ += kSmall;
+        engine_->Step(0.001);
+    }
+
+private:
+    void Build(benchmark::State& state) {
+        state.PauseTiming();
+        roots_.clear();
+        engine_.reset();  // engines nest: the old one ends before the next begins
+        engine_ = std::make_unique<engine::Engine>();
+        std::vector<engine::Ref<engine::SceneObject>> built;
+        for (int i = 0; i < count_; ++i) {
+            built.push_back(engine::SceneObject::Create("root"));
+            built.back()->Add<Idle>();
+        }
+        engine_->Step(0.001);
+        // Within each slice: from both ends inwards, then the middle.
+        for (std::size_t slice = 0; slice < built.size(); slice += kSmall) {
+            std::size_t low = slice, high = slice + kSmall - 1;
+            while (low <= high) {
+                roots_.push_back(built[high--]);
+                if (low <= high) roots_.push_back(built[low++]);
+            }
+        }
+        next_ = 0;
+        state.ResumeTiming();
+    }
+
+    int count_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<engine::Ref<engine::SceneObject>> roots_;
+    std::size_t next_ = 0;
+};
+
+void DestroyRootsScaling(benchmark::State& state, int count) {
+    engine::Log::SetConsoleEnabled(false);
+    RootRemoval removal(count);
+    for (auto _ : state) removal.RemoveSlice(state);
+}
+
+void DestroyRootsScalingSubject(benchmark::State& state) { DestroyRootsScaling(state, kLarge); }
+void DestroyRootsScalingBaseline(benchmark::State& state) { DestroyRootsScaling(state, kSmall); }
 
 class Waiter : public engine::Component {
     DROPSTEP_OBJECT(Waiter)
@@ -124,11 +195,16 @@ void ReflectReadAllocations(benchmark::State& state) {
 }  // namespace
 
 DROPSTEP_REFLECT_CLASS(Counter, "Bench.Counter", engine::Component) {}
+DROPSTEP_REFLECT_CLASS(Idle, "Bench.Idle", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Waiter, "Bench.Waiter", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Record, "Bench.Record", engine::Object) { type.Field<&Record::score>("score"); }
 
 BENCHMARK(LifecycleDispatchSubject)->Name("lifecycle_dispatch/subject");
 BENCHMARK(LifecycleDispatchBaseline)->Name("lifecycle_dispatch/baseline");
+BENCHMARK(FrameDispatchScalingSubject)->Name("frame_dispatch_scaling/subject");
+BENCHMARK(FrameDispatchScalingBaseline)->Name("frame_dispatch_scaling/baseline");
+BENCHMARK(DestroyRootsScalingSubject)->Name("destroy_roots_scaling/subject")->Iterations(200);
+BENCHMARK(DestroyRootsScalingBaseline)->Name("destroy_roots_scaling/baseline")->Iterations(200);
 BENCHMARK(RoutineResumeSubject)->Name("routine_resume/subject");
 BENCHMARK(RoutineResumeBaseline)->Name("routine_resume/baseline");
 BENCHMARK(ReflectReadSubject)->Name("reflect_read/subject");

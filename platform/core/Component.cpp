@@ -24,6 +24,18 @@ void Component::SetEnabled(bool enabled) {
         RefreshRunnable();
 }
 
+void Component::RefreshRunnable() {
+    const bool runnable = firstFrameDone_ && enabled_ && !IsDestroyed() && owner_ && owner_->IsActiveInTree();
+    if (runnable == runnable_) return;
+    runnable_ = runnable;
+    if (Engine* engine = Engine::TryCurrent()) engine->OnRunnableChanged(*this);
+}
+
+void Component::LeavePhase(ComponentList::Id phase) {
+    leftPhases_ |= static_cast<std::uint8_t>(1u << phase);
+    if (Engine* engine = Engine::TryCurrent()) engine->OnLeftPhase(*this, phase);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(*this, std::move(routine));
 }

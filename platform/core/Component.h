@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/EngineBadge.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -60,9 +61,11 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnFirstFrame() {}  // first frame
-    virtual void OnFixedStep() { skip_ |= kSkipFixedStep; }
-    virtual void OnFrame() { skip_ |= kSkipFrame; }
-    virtual void OnAfterFrame() { skip_ |= kSkipAfterFrame; }  // after all frame updates
+    // A component that does not define one of these three is taken off that phase's list
+    // the first time it is called, so the frame loop calls only what does work.
+    virtual void OnFixedStep() { LeavePhase(ComponentList::kFixedStep); }
+    virtual void OnFrame() { LeavePhase(ComponentList::kFrame); }
+    virtual void OnAfterFrame() { LeavePhase(ComponentList::kAfterFrame); }  // after all frame updates
     virtual void OnContact(Collider& other) { (void)other; }
     virtual void OnPause(bool paused) { (void)paused; }
     virtual void OnQuit() {}
@@ -71,8 +74,10 @@ public:
     virtual void OnSettingsReset() {}   // authoring: back to defaults
 
     // Engine side.
-    enum SkipFlags : std::uint8_t { kSkipFixedStep = 1, kSkipFrame = 2, kSkipAfterFrame = 4 };
-    std::uint8_t SkipMask() const { return skip_; }
+    // Whether the phase's hook is one this component does not define (it has been called once).
+    bool LeftPhase(ComponentList::Id phase) const { return (leftPhases_ >> phase) & 1u; }
+    const ComponentList::Places& ListPlaces() const { return listPlaces_; }
+    ComponentList::Places& ListPlaces(EngineBadge) { return listPlaces_; }
     bool Created() const { return created_; }
     bool HadFirstFrame() const { return firstFrameDone_; }
     // Started, enabled and in an active object: the per-frame calls apply.
@@ -83,18 +88,21 @@ public:
         firstFrameDone_ = true;
         RefreshRunnable();
     }
-    void RefreshRunnable() {
-        runnable_ = firstFrameDone_ && enabled_ && !IsDestroyed() && owner_ && owner_->IsActiveInTree();
-    }
+    // Re-reads whether the per-frame calls apply; the engine's phase lists follow the change.
+    void RefreshRunnable();
     void MarkRemoved(EngineBadge) { MarkDestroyed(); }
 
 private:
+    void LeavePhase(ComponentList::Id phase);
+
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool firstFrameDone_ = false;
     bool runnable_ = false;
-    std::uint8_t skip_ = 0;
+    std::uint8_t leftPhases_ = 0;  // a bit per ComponentList::Id
+    ComponentList::Places listPlaces_{ComponentList::kNotListed, ComponentList::kNotListed, ComponentList::kNotListed,
+                                      ComponentList::kNotListed};
 };
 
 }  // namespace engine

@@ -55,24 +55,26 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 void Engine::LogFailure(const char* what) { Log::Error(what); }
 
-template <void (Component::*Hook)(), std::uint8_t SkipFlag> void Engine::RunPhase(std::vector<Component*>& list) {
-    // The loop stays free of per-call bookkeeping: a throw leaves it, is logged, and the
-    // loop resumes with the next component. Components added meanwhile wait for next frame.
-    const std::size_t count = list.size();
-    std::uint8_t skipped = 0;
-    std::size_t i = 0;
-    while (i < count) {
+template <void (Component::*Hook)()> void Engine::RunPhase(ComponentList& list) {
+    // The list holds exactly the components to call, so the loop makes the call and nothing
+    // else. A throw leaves it, is logged, and the loop resumes with the next component.
+    // Components that join meanwhile wait for the next frame; those that leave empty their
+    // place at once.
+    const std::size_t count = list.Size();
+    std::size_t reached = 0;  // the place being called, for resuming after a throw
+    while (reached < count) {
         Guarded([&] {
-            for (; i < count; ++i) {
-                Component* c = list[i];
-                if (!c->Runnable()) continue;
-                (c->*Hook)();
-                skipped |= c->SkipMask();
-            }
+            // The index lives in a register: keeping it in `reached` alone would make every
+            // step wait for its own store to be read back.
+            for (std::size_t i = reached; i < count; ++i)
+                if (Component* c = list[i]) {
+                    reached = i;
+                    (c->*Hook)();
+                }
+            reached = count;
         });
-        ++i;
+        ++reached;
     }
-    if (skipped & SkipFlag) listsDirty_ = true;
 }
 
 void Engine::Step(double dt) {
@@ -90,10 +92,10 @@ void Engine::Frame() {
     for (auto& s : systems_) Guarded([&] { s->SampleInput(*this); });
     RunFirstFrameCalls();
     RunFixedSteps();
-    RunPhase<&Component::OnFrame, Component::kSkipFrame>(update_);
+    RunPhase<&Component::OnFrame>(lists_[ComponentList::kFrame]);
     routines_.ResumeDue(time_);
     delayed_.RunDue(time_.gameTime);
-    RunPhase<&Component::OnAfterFrame, Component::kSkipAfterFrame>(late_);
+    RunPhase<&Component::OnAfterFrame>(lists_[ComponentList::kAfterFrame]);
     RunDeferredDestructions();
     scenes_->CompletePendingLoads();
     CompactLists();
@@ -123,10 +125,7 @@ void Engine::RunFirstFrameCalls() {
         }
         Component* c = pendingStart_[i];
         if (c->IsDestroyed() || c->HadFirstFrame() || !c->IsEnabledInTree()) continue;
-        c->MarkFirstFrameDone({});
-        fixed_.push_back(c);
-        update_.push_back(c);
-        late_.push_back(c);
+        c->MarkFirstFrameDone({});  // joins the phase lists
         Guarded([c] { c->OnFirstFrame(); });
     }
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed() || c->HadFirstFrame(); });
@@ -149,7 +148,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         time_.fixedStepTime += step;
         time_.inFixedStep = true;
-        RunPhase<&Component::OnFixedStep, Component::kSkipFixedStep>(fixed_);
+        RunPhase<&Component::OnFixedStep>(lists_[ComponentList::kFixedStep]);
         for (auto& s : systems_) Guarded([&] { s->FixedStep(*this); });
         time_.inFixedStep = false;
     }
@@ -157,22 +156,16 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::CompactLists() {
-    if (!listsDirty_ && graveyard_.empty()) return;
-    auto prune = [](std::vector<Component*>& list, std::uint8_t flag) {
-        std::erase_if(list, [flag](Component* c) { return c->IsDestroyed() || (c->SkipMask() & flag); });
-    };
-    prune(fixed_, Component::kSkipFixedStep);
-    prune(update_, Component::kSkipFrame);
-    prune(late_, Component::kSkipAfterFrame);
-    std::erase_if(all_, [](Component* c) { return c->IsDestroyed(); });
+    for (ComponentList& list : lists_) list.CloseUpIfSparse();
+    if (graveyard_.empty()) return;
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(moved_, [](const Ref<SceneObject>& o) { return !o; });
     if constexpr (kInvariantsChecked)
         for (const auto& c : graveyard_)
-            DROPSTEP_INVARIANT(c->IsDestroyed(), "a component is marked removed before the frame lists let it go");
+            DROPSTEP_INVARIANT(c->IsDestroyed() && !lists_[ComponentList::kAll].Contains(*c),
+                               "a removed component has left the engine's lists before it is let go");
     graveyard_.clear();
-    listsDirty_ = false;
 }
 
 void Engine::NoteMoved(SceneObject& object) { moved_.push_back(Ref<SceneObject>(&object)); }
@@ -185,9 +178,10 @@ void Engine::TakeMovedObjects(std::vector<Ref<SceneObject>>& into) {
 }
 
 std::vector<Component*> Engine::LiveComponents() const {
+    const ComponentList& all = lists_[ComponentList::kAll];
     std::vector<Component*> live;
-    for (Component* c : all_)
-        if (!c->IsDestroyed()) live.push_back(c);
+    for (std::size_t i = 0; i < all.Size(); ++i)
+        if (Component* c = all[i]; c && !c->IsDestroyed()) live.push_back(c);
     return live;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the scenes, the frame loop and its registries. One engine is current at
 // a time; the static facades (Time, Input, Random, Application, OpenScene) reach it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ComponentList.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Input.h"
@@ -95,6 +97,10 @@ public:
     void OnActivated(SceneObject& object);
     void OnDeactivated(SceneObject& object);
     void OnEnabledChanged(Component& component);
+    // The phase lists follow whether a component's per-frame calls apply, and drop it from a
+    // phase whose hook it does not define.
+    void OnRunnableChanged(Component& component);
+    void OnLeftPhase(Component& component, ComponentList::Id phase);
     // While a creation batch is open, creation hooks wait; closing it runs them in order.
     void BeginCreationBatch() { ++batchDepth_; }
     void EndCreationBatch();
@@ -132,11 +138,11 @@ private:
     void RunFirstFrameCalls();
     void WarnFirstFramePassOverBudget(const Component& firstDeferred);
     void RunFixedSteps();
-    template <void (Component::*Hook)(), std::uint8_t SkipFlag> void RunPhase(std::vector<Component*>& list);
+    template <void (Component::*Hook)()> void RunPhase(ComponentList& list);
     void RunDeferredDestructions();
     void RunCreation(Component& component);
     void Enable(Component& component);
-    void Remove(const std::vector<SceneObject*>& objects);
+    void Remove(const std::vector<std::shared_ptr<SceneObject>>& objects);
     void RemoveComponent(Component& component);
     void Bury(const std::shared_ptr<Component>& component);
     void CompactLists();
@@ -158,17 +164,17 @@ private:
     DelayedCalls delayed_;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
 
-    std::vector<Component*> all_;
+    // Every attached component, then those each phase calls: exactly the runnable ones that
+    // define its hook.
+    std::array<ComponentList, ComponentList::kCount> lists_{
+        ComponentList(ComponentList::kAll), ComponentList(ComponentList::kFixedStep),
+        ComponentList(ComponentList::kFrame), ComponentList(ComponentList::kAfterFrame)};
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> fixed_;
-    std::vector<Component*> update_;
-    std::vector<Component*> late_;
     std::vector<Component*> batch_;
     std::vector<std::shared_ptr<Component>> graveyard_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<SceneObject>> moved_;
     int batchDepth_ = 0;
-    bool listsDirty_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;
     bool paused_ = false;

@@ -7,6 +7,7 @@ namespace engine {
 
 class EngineBadge {
     EngineBadge() = default;
+    friend class ComponentList;
     friend class Engine;
     friend class Scene;
     friend class SceneObject;

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Engine::OnAttached(Component& component) {
-    all_.push_back(&component);
+    lists_[ComponentList::kAll].Add(component);
     if (batchDepth_ > 0)
         batch_.push_back(&component);
     else if (component.Owner().IsActiveInTree())
@@ -33,13 +33,20 @@ void Engine::RunCreation(Component& component) {
 }
 
 namespace {
-// The objects of a subtree, held while hooks run on them: hooks may change the hierarchy.
-std::vector<std::shared_ptr<SceneObject>> Subtree(const SceneObject& root, IncludeInactive inactive) {
-    std::vector<std::shared_ptr<SceneObject>> objects;
+// Adds the objects of a subtree to `objects`, which holds them while hooks run on them: hooks
+// may change the hierarchy, or remove objects of it.
+void CollectSubtree(const SceneObject& root, IncludeInactive inactive,
+                    std::vector<std::shared_ptr<SceneObject>>& objects) {
     root.VisitSubtree(inactive, [&](const SceneObject& o) {
-        objects.push_back(std::static_pointer_cast<SceneObject>(const_cast<SceneObject&>(o).shared_from_this()));
+        if (!o.IsDestroyed())
+            objects.push_back(std::static_pointer_cast<SceneObject>(const_cast<SceneObject&>(o).shared_from_this()));
         return IterationDecision::Continue;
     });
+}
+
+std::vector<std::shared_ptr<SceneObject>> Subtree(const SceneObject& root, IncludeInactive inactive) {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    CollectSubtree(root, inactive, objects);
     return objects;
 }
 }  // namespace
@@ -83,6 +90,18 @@ void Engine::OnEnabledChanged(Component& component) {
         Guarded([&] { component.OnDeactivate(); });
 }
 
+void Engine::OnRunnableChanged(Component& component) {
+    for (std::uint8_t phase = ComponentList::kFixedStep; phase < ComponentList::kCount; ++phase) {
+        const auto id = static_cast<ComponentList::Id>(phase);
+        if (component.Runnable() && !component.LeftPhase(id))
+            lists_[id].Add(component);
+        else
+            lists_[id].Remove(component);
+    }
+}
+
+void Engine::OnLeftPhase(Component& component, ComponentList::Id phase) { lists_[phase].Remove(component); }
+
 void Engine::Remove(EngineObject& object, double delay) {
     pendingDestroy_.push_back({object.weak_from_this(), time_.gameTime + std::max(0.0, delay)});
 }
@@ -110,35 +129,31 @@ void Engine::RemoveNow(EngineObject& object) {
 }
 
 void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
-    std::vector<SceneObject*> objects;
-    for (const auto& root : roots)
-        root->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& o) {
-            if (!o.IsDestroyed()) objects.push_back(const_cast<SceneObject*>(&o));
-            return IterationDecision::Continue;
-        });
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    for (const auto& root : roots) CollectSubtree(*root, IncludeInactive::Yes, objects);
     Remove(objects);
-    // Detaching releases the objects; the roots are held here until the end. Scene roots
-    // are pruned once per scene, so removing a whole scene stays linear.
-    std::vector<Scene*> scenes;
-    for (const auto& root : roots) {
-        if (SceneObject* parent = root->ParentObject())
-            parent->DetachChild({}, *root);
-        else if (Scene* scene = root->OwningScene();
-                 scene && std::find(scenes.begin(), scenes.end(), scene) == scenes.end())
-            scenes.push_back(scene);
+    // Each removed object whose parent stays (the roots, and any a removal hook moved out of
+    // the hierarchy) leaves its parent or its scene, in constant time: removing objects one by
+    // one costs the same per object however many siblings they have. The rest go with their
+    // parents. `objects` holds them all until the end.
+    for (const auto& o : objects) {
+        if (SceneObject* parent = o->ParentObject()) {
+            if (!parent->IsDestroyed()) parent->DetachChild({}, *o);
+        } else if (Scene* scene = o->OwningScene()) {
+            scene->RemoveRoot(*o);
+        }
     }
-    for (Scene* scene : scenes) scene->RemoveDestroyedRoots();
 }
 
-void Engine::Remove(const std::vector<SceneObject*>& objects) {
+void Engine::Remove(const std::vector<std::shared_ptr<SceneObject>>& objects) {
     // Removal hooks first, for every object, while all of them can still be reached.
-    for (SceneObject* o : objects)
+    for (const auto& o : objects)
         for (const auto& c : o->Components()) {
             if (c->IsDestroyed() || !c->Created()) continue;
             if (c->IsEnabledInTree()) Guarded([&] { c->OnDeactivate(); });
             Guarded([&] { c->OnRemove(); });
         }
-    for (SceneObject* o : objects) {
+    for (const auto& o : objects) {
         for (const auto& c : o->Components()) {
             if (c->IsDestroyed()) continue;
             routines_.StopAll(*c);
@@ -166,8 +181,10 @@ void Engine::RemoveComponent(Component& component) {
 }
 
 void Engine::Bury(const std::shared_ptr<Component>& component) {
-    // The frame lists hold plain pointers; the component stays allocated until they are
-    // compacted at the end of the frame.
+    // Not runnable any more, it has left the phase lists. The lists of components still to
+    // get their first-frame call hold plain pointers, so the component stays allocated until
+    // the end of the frame.
+    lists_[ComponentList::kAll].Remove(*component);
     graveyard_.push_back(component);
 }
 

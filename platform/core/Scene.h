@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SiblingList.h"
 #include "platform/reflect/Ref.h"
 
 namespace engine {
@@ -17,18 +18,17 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
-    const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return roots_; }
+    const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return roots_.InOrder(); }
 
     void AddRoot(const std::shared_ptr<SceneObject>& object, std::size_t index = SIZE_MAX);
+    // Constant time, whichever root it is.
     std::shared_ptr<SceneObject> RemoveRoot(const SceneObject& object);
-    // Drops every root that has been removed from the engine.
-    void RemoveDestroyedRoots();
-    std::size_t RootIndex(const SceneObject& object) const;
+    std::size_t RootIndex(const SceneObject& object) const { return roots_.IndexOf(object); }
     Ref<SceneObject> FindRoot(const std::string& name) const;
 
 private:
     std::string name_;
-    std::vector<std::shared_ptr<SceneObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace engine

@@ -21,14 +21,13 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(
 // Releases the hierarchy below one level at a time: a deep chain of objects must not end in
 // a chain of nested destructor calls.
 SceneObject::~SceneObject() {
-    std::vector<std::shared_ptr<SceneObject>> releasing = std::move(children_);
+    SiblingList::Items releasing = children_.TakeAll();
     while (!releasing.empty()) {
         std::shared_ptr<SceneObject> child = std::move(releasing.back());
         releasing.pop_back();
         child->parent_ = nullptr;
         if (child.use_count() > 1) continue;  // held elsewhere: it stays, with its subtree
-        for (auto& grandchild : child->children_) releasing.push_back(std::move(grandchild));
-        child->children_.clear();
+        for (auto& grandchild : child->children_.TakeAll()) releasing.push_back(std::move(grandchild));
     }
 }
 
@@ -60,14 +59,15 @@ void SceneObject::SetActivation(bool active) {
 
 void SceneObject::RefreshActiveInTree() {
     RefreshOwnActiveInTree();
-    if (children_.empty()) return;
+    if (children_.Empty()) return;
     // Parents before children, each reading its parent's state: no recursion.
     WalkStack<SceneObject*> pending;
-    for (const auto& child : children_) pending.Push(child.get());
+    auto push = [&](SceneObject* child) { pending.Push(child); };
+    children_.ForEach(push);
     while (!pending.Empty()) {
         SceneObject* o = pending.Pop();
         o->RefreshOwnActiveInTree();
-        for (const auto& child : o->children_) pending.Push(child.get());
+        o->children_.ForEach(push);
     }
 }
 
@@ -127,22 +127,20 @@ void SceneObject::NoteMoved(EngineBadge) {
 }
 
 Ref<SceneObject> SceneObject::Child(std::size_t index) const {
-    return index < children_.size() ? Ref<SceneObject>(children_[index]) : nullptr;
+    const auto& children = children_.InOrder();
+    return index < children.size() ? Ref<SceneObject>(children[index]) : nullptr;
 }
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name && !c->IsDestroyed()) return Ref<SceneObject>(c);
-    return nullptr;
+    Ref<SceneObject> found;
+    children_.ForEach([&](SceneObject* c) {
+        if (!found && c->name_ == name && !c->IsDestroyed()) found = Ref<SceneObject>(c);
+    });
+    return found;
 }
 
 std::size_t SceneObject::SiblingIndex() const {
-    if (parent_) {
-        const auto& siblings = parent_->children_;
-        return static_cast<std::size_t>(
-            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }) -
-            siblings.begin());
-    }
+    if (parent_) return parent_->children_.IndexOf(*this);
     return scene_ ? scene_->RootIndex(*this) : 0;
 }
 
@@ -217,14 +215,12 @@ void SceneObject::AttachChild(const std::shared_ptr<SceneObject>& child, std::si
     child->parent_ = this;
     child->scene_ = nullptr;
     child->transform_.ParentChanged();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+    children_.Insert(child, index);
 }
 
 std::shared_ptr<SceneObject> SceneObject::DetachChild(EngineBadge, const SceneObject& child) {
-    const auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
-    if (it == children_.end()) return nullptr;
-    auto removed = *it;
-    children_.erase(it);
+    auto removed = children_.Take(child);
+    if (!removed) return nullptr;
     removed->parent_ = nullptr;
     removed->transform_.ParentChanged();
     return removed;

@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineBadge.h"
 #include "platform/core/Forward.h"
+#include "platform/core/SiblingList.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
 #include "platform/core/WalkStack.h"
@@ -49,9 +50,9 @@ public:
     SceneObject* ParentObject() const { return parent_; }
     // Re-parents, keeping the world placement or the local one.
     void SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement keep = KeepWorldPlacement::Yes);
-    std::size_t ChildCount() const { return children_.size(); }
+    std::size_t ChildCount() const { return children_.Count(); }
     Ref<SceneObject> Child(std::size_t index) const;
-    const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
+    const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_.InOrder(); }
     Ref<SceneObject> FindChild(std::string_view name) const;
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
@@ -141,9 +142,11 @@ public:
 
 private:
     static bool IsLive(const Component& c);
+    friend class SiblingList;  // keeps siblingPlace_
+
     // Last child first, so that popping visits them in order.
     static void PushChildren(const SceneObject& o, WalkStack<const SceneObject*>& pending) {
-        for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) pending.Push(it->get());
+        o.children_.ForEachReversed([&](const SceneObject* child) { pending.Push(child); });
     }
     void RefreshOwnActiveInTree();
 
@@ -155,7 +158,8 @@ private:
     engine::Transform transform_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::size_t siblingPlace_ = 0;  // in the parent's children, or in the scene's roots
+    SiblingList children_;
     std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(DeepHierarchyTest, RemovalAndQuitRunTheHooksAndReleaseTheChain) {
     engine->Step(0.01);
     journal->clear();
     engine->Quit();
-    EXPECT_EQ(*journal, (Journal{"r:Quit", "r:OnDeactivate", "r:OnRemove"}));
+    EXPECT_EQ(*journal, (Journal{"r:OnQuit", "r:OnDeactivate", "r:OnRemove"}));
     engine.reset();
     EXPECT_TRUE(bottom.expired());
 }

@@ -29,7 +29,7 @@ TEST_F(LifecycleTest, CreationHooksRunAtOnceAndTheFirstFrameCallBeforeTheFirstUp
     // OnCreate and OnActivate ran inside Add, before the journal was swapped in.
     EXPECT_EQ(*r->journal, Journal{});
     engine->Step(0.02);
-    EXPECT_EQ(*journal, (Journal{"r:Start", "r:OnFixedStep", "r:Update", "r:OnAfterFrame"}));
+    EXPECT_EQ(*journal, (Journal{"r:OnFirstFrame", "r:OnFixedStep", "r:OnFrame", "r:OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, CallsFollowCreationOrderWithinEachPhase) {
@@ -37,7 +37,7 @@ TEST_F(LifecycleTest, CallsFollowCreationOrderWithinEachPhase) {
     Add(object, "a");
     Add(object, "b");
     engine->Step(0.01);  // below the fixed step: no fixed-rate call yet
-    EXPECT_EQ(*journal, (Journal{"a:Start", "b:Start", "a:Update", "b:Update", "a:OnAfterFrame", "b:OnAfterFrame"}));
+    EXPECT_EQ(*journal, (Journal{"a:OnFirstFrame", "b:OnFirstFrame", "a:OnFrame", "b:OnFrame", "a:OnAfterFrame", "b:OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheAccumulatedTime) {
@@ -58,7 +58,7 @@ TEST_F(LifecycleTest, AnInactiveObjectIsAwokenWhenFirstActivated) {
     object->Activate();
     EXPECT_EQ(*journal, (Journal{"r:OnCreate", "r:OnActivate"}));
     engine->Step(0.01);
-    EXPECT_EQ(journal->at(2), "r:Start");
+    EXPECT_EQ(journal->at(2), "r:OnFirstFrame");
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
@@ -76,11 +76,11 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
 
 TEST_F(LifecycleTest, AThrowingComponentIsLoggedAndTheLoopGoesOn) {
     auto object = MakeObject();
-    Add(object, "a")->throwInUpdate = true;
+    Add(object, "a")->throwInFrame = true;
     Add(object, "b");
     engine->Step(0.01);
-    EXPECT_TRUE(Logged(LogLevel::Error, "update failed on purpose"));
-    EXPECT_NE(std::find(journal->begin(), journal->end(), "b:Update"), journal->end());
+    EXPECT_TRUE(Logged(LogLevel::Error, "frame call failed on purpose"));
+    EXPECT_NE(std::find(journal->begin(), journal->end(), "b:OnFrame"), journal->end());
 }
 
 TEST_F(LifecycleTest, DestroyRemovesAtTheEndOfTheFrame) {
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, DestroyRemovesAtTheEndOfTheFrame) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(r);
     EXPECT_EQ(r, nullptr);
-    EXPECT_EQ(*journal, (Journal{"r:OnFixedStep", "r:Update", "r:OnAfterFrame", "r:OnDeactivate", "r:OnRemove"}));
+    EXPECT_EQ(*journal, (Journal{"r:OnFixedStep", "r:OnFrame", "r:OnAfterFrame", "r:OnDeactivate", "r:OnRemove"}));
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
@@ -172,15 +172,15 @@ TEST_F(LifecycleTest, QuitRunsQuitHooksThenRemovalThenServices) {
     subscriptions.push_back(engine->Quitting.Subscribe([this] { journal->push_back("flush"); }));
     engine->Quit();
     engine->Quit();
-    EXPECT_EQ(*journal, (Journal{"r:Quit", "r:OnDeactivate", "r:OnRemove", "flush"}));
+    EXPECT_EQ(*journal, (Journal{"r:OnQuit", "r:OnDeactivate", "r:OnRemove", "flush"}));
 }
 
 TEST_F(LifecycleTest, PauseAndResumeReachTheComponents) {
     Add(MakeObject(), "r");
     engine->SetPaused(true);
     engine->SetPaused(false);
-    EXPECT_EQ(journal->back(), "r:Resume");
-    EXPECT_EQ(journal->at(journal->size() - 2), "r:Pause");
+    EXPECT_EQ(journal->back(), "r:OnPause(false)");
+    EXPECT_EQ(journal->at(journal->size() - 2), "r:OnPause(true)");
 }
 
 TEST_F(LifecycleTest, ComponentsAreFoundByTypeAndName) {

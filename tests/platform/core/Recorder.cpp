@@ -11,8 +11,8 @@ DROPSTEP_REFLECT_CLASS(Recorder, "Tests.Recorder", engine::Component) {
 }
 
 void Recorder::OnFrame() {
-    Note("Update");
-    if (throwInUpdate) throw std::runtime_error("update failed on purpose");
+    Note("OnFrame");
+    if (throwInFrame) throw std::runtime_error("frame call failed on purpose");
 }
 
 }  // namespace core_tests

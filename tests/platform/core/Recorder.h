@@ -15,17 +15,17 @@ class Recorder : public engine::Component {
 public:
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     std::string tag = "r";
-    bool throwInUpdate = false;
+    bool throwInFrame = false;
 
     void OnCreate() override { Note("OnCreate"); }
     void OnActivate() override { Note("OnActivate"); }
     void OnDeactivate() override { Note("OnDeactivate"); }
-    void OnFirstFrame() override { Note("Start"); }
+    void OnFirstFrame() override { Note("OnFirstFrame"); }
     void OnFixedStep() override { Note("OnFixedStep"); }
     void OnFrame() override;
     void OnAfterFrame() override { Note("OnAfterFrame"); }
-    void OnPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
-    void OnQuit() override { Note("Quit"); }
+    void OnPause(bool paused) override { Note(paused ? "OnPause(true)" : "OnPause(false)"); }
+    void OnQuit() override { Note("OnQuit"); }
     void OnRemove() override { Note("OnRemove"); }
     void Ping() { Note("Ping"); }
 
