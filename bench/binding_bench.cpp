@@ -37,11 +37,8 @@ public:
 
 std::shared_ptr<Tether::DataBinding::BindingEndpoint> Endpoint(const engine::Ref<engine::SceneObject>& object,
                                                                const char* component) {
-    auto endpoint = std::make_shared<Tether::DataBinding::BindingEndpoint>();
-    endpoint->Object()->SetValue(object);
-    endpoint->ComponentName()->SetValue(component);
-    endpoint->Path()->SetValue("value");
-    return endpoint;
+    // Settings as a loaded scene's endpoint holds them.
+    return std::make_shared<Tether::DataBinding::BindingEndpoint>(object, component, "value");
 }
 
 // `count` objects, each with a source and a target component; the subject binds each pair

@@ -7,12 +7,12 @@
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <string_view>
 
-#include "platform/reflect/Event.h"
+#include "binding/common/LazyEvent.h"
 #include "platform/reflect/Object.h"
 
 namespace Tether::Common {
 
-using PropertyChangedEvent = engine::Event<engine::Object*, std::string_view>;
+using PropertyChangedEvent = LazyEvent<engine::Object*, std::string_view>;
 
 class INotifyPropertyChanged {
 public:

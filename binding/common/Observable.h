@@ -13,10 +13,11 @@
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
 #include "binding/common/INotifyPropertyChanged.h"
+#include "binding/common/LazyEvent.h"
 #include "binding/common/ValueChangedEventArgs.h"
-#include "platform/reflect/PersistenceCallbacks.h"
 #include "platform/reflect/Event.h"
 #include "platform/reflect/Object.h"
+#include "platform/reflect/PersistenceCallbacks.h"
 
 namespace engine::reflect {
 template <class C> class ClassBuilder;
@@ -49,7 +50,7 @@ class Observable : public engine::Object,
                    public IDisposable,
                    public engine::PersistenceCallbacks {
 public:
-    using ValueChangedEvent = engine::Event<ValueChangedEventArgs<T>&>;
+    using ValueChangedEvent = LazyEvent<ValueChangedEventArgs<T>&>;
 
     // The property name carried by every property-change notification of an observable.
     static constexpr std::string_view ValuePropertyName = "Value";

@@ -7,6 +7,15 @@
 
 namespace Tether::DataBinding {
 
+namespace {
+
+const DynamicValue& NoValue() {
+    static const DynamicValue none;
+    return none;
+}
+
+}  // namespace
+
 DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
     type.Authored<&Binding::_sourceEndpoints>("_sourceEndpoints")
         .Authored<&Binding::_targetEndpoints>("_targetEndpoints")
@@ -19,58 +28,99 @@ DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
         .Property<&Binding::IsActive, &Binding::SetIsActive>("IsActive");
 }
 
-Binding::Binding()
-    : _converterName(std::make_shared<Common::ObservableString>()),
-      _converterParameter(std::make_shared<Common::ObservableString>()) {
-    Subscribe();
-}
+Binding::Binding() = default;
 
 Binding::~Binding() { Unsubscribe(); }
 
-void Binding::Subscribe() {
-    if (_converterName) _converterName->OnValueChanged.Add(this, &Binding::ConverterName_OnValueChanged);
-    if (_converterParameter) _converterParameter->OnValueChanged.Add(this, &Binding::ConverterParameter_OnValueChanged);
+Binding::SettingObservables& Binding::Observables() const {
+    if (!observables_) {
+        observables_ = std::make_unique<SettingObservables>(
+            SettingObservables{Common::ObservableFrom<Common::ObservableString>(_converterName._value),
+                               Common::ObservableFrom<Common::ObservableString>(_converterParameter._value)});
+        if (!disposed_) Subscribe();
+    }
+    return *observables_;
+}
+
+const std::string& Binding::ConverterNameText() const {
+    return observables_ ? Common::TextOf(observables_->name) : _converterName._value;
+}
+
+const std::string& Binding::ConverterParameterText() const {
+    return observables_ ? Common::TextOf(observables_->parameter) : _converterParameter._value;
+}
+
+// Subscribes to the observables made from the settings; a const binding makes them on request.
+void Binding::Subscribe() const {
+    auto* self = const_cast<Binding*>(this);
+    const SettingObservables& settings = *observables_;
+    if (settings.name) settings.name->OnValueChanged.Add(self, &Binding::ConverterName_OnValueChanged);
+    if (settings.parameter) settings.parameter->OnValueChanged.Add(self, &Binding::ConverterParameter_OnValueChanged);
 }
 
 void Binding::Unsubscribe() {
-    if (_converterName) _converterName->OnValueChanged.Remove(this, &Binding::ConverterName_OnValueChanged);
-    if (_converterParameter)
-        _converterParameter->OnValueChanged.Remove(this, &Binding::ConverterParameter_OnValueChanged);
+    if (!observables_) return;
+    const SettingObservables& settings = *observables_;
+    if (settings.name) settings.name->OnValueChanged.Remove(this, &Binding::ConverterName_OnValueChanged);
+    if (settings.parameter)
+        settings.parameter->OnValueChanged.Remove(this, &Binding::ConverterParameter_OnValueChanged);
+}
+
+void Binding::OnBeforePersist() {
+    if (!observables_) return;
+    _converterName._value = ConverterNameText();
+    _converterParameter._value = ConverterParameterText();
 }
 
 void Binding::OnAfterLoad() {
-    // The handlers belong on the setting observables held now, once each; an endpoint
-    // authored as null is no endpoint.
+    // The settings are the loaded values now; observables made before are let go. An
+    // endpoint authored as null is no endpoint.
     Unsubscribe();
-    Subscribe();
+    observables_.reset();
     ForgetSettings();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
     std::erase_if(_targetEndpoints, absent);
 }
 
-const DynamicValue& Binding::Converter() {
-    if (_converter.IsNone() && !noConverterNamed_ && _converterName) {
-        const std::string& name = _converterName->Value();
-        _converter = InstanciateConverter(name);
-        noConverterNamed_ = name.empty();
-    }
-    return _converter;
+Binding::Conversion& Binding::Converting() {
+    if (!conversion_) conversion_ = std::make_unique<Conversion>();
+    return *conversion_;
 }
 
+const DynamicValue& Binding::Converter() {
+    if (!conversion_ && ConverterNameText().empty()) return NoValue();  // nothing to make, nothing to keep
+    Conversion& conversion = Converting();
+    if (conversion.converter.IsNone() && !conversion.noConverterNamed) {
+        const std::string& name = ConverterNameText();
+        conversion.converter = InstanciateConverter(name);
+        conversion.noConverterNamed = name.empty();
+    }
+    return conversion.converter;
+}
+
+void Binding::SetConverter(DynamicValue converter) {
+    Conversion& conversion = Converting();
+    conversion.converter = std::move(converter);
+    conversion.noConverterNamed = false;
+}
+
+// Only a converter takes the parameter, so it is asked for with one present.
 const DynamicValue& Binding::Parameter() {
-    if (parameterCurrent_) return parameter_;
-    if (_converterParameter)
-        parameter_.Assign(_converterParameter->Value());
+    Conversion& conversion = Converting();
+    if (conversion.parameterCurrent) return conversion.parameter;
+    if (observables_ && !observables_->parameter)
+        conversion.parameter.Reset();
     else
-        parameter_.Reset();
-    parameterCurrent_ = true;
-    return parameter_;
+        conversion.parameter.Assign(ConverterParameterText());
+    conversion.parameterCurrent = true;
+    return conversion.parameter;
 }
 
 void Binding::ForgetSettings() {
-    noConverterNamed_ = false;
-    parameterCurrent_ = false;
+    if (!conversion_) return;
+    conversion_->noConverterNamed = false;
+    conversion_->parameterCurrent = false;
 }
 
 void Binding::SetIsActive(bool active) {
@@ -81,7 +131,7 @@ void Binding::SetIsActive(bool active) {
 void Binding::WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                              bool forceUpdate, UpdateDirection direction) {
     const DynamicValue& converter = Converter();
-    const DynamicValue& parameter = Parameter();
+    const DynamicValue& parameter = converter.IsNone() ? NoValue() : Parameter();
     for (const auto& endpoint : writeEndpoints)
         endpoint->Update(readEndpoints, converter, parameter, direction, forceUpdate);
     for (const auto& endpoint : readEndpoints) endpoint->Commit();
@@ -97,19 +147,22 @@ DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName)
 
 void Binding::Dispose() {
     Unsubscribe();
+    disposed_ = true;
     for (const auto& endpoint : _sourceEndpoints) endpoint->Dispose();
     for (const auto& endpoint : _targetEndpoints) endpoint->Dispose();
 }
 
 void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
-    _converter.Reset();
-    noConverterNamed_ = false;
+    if (conversion_) {
+        conversion_->converter.Reset();
+        conversion_->noConverterNamed = false;
+    }
     Update(true);
     e.SetHandled(true);
 }
 
 void Binding::ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
-    parameterCurrent_ = false;
+    if (conversion_) conversion_->parameterCurrent = false;
     Update(true);
     e.SetHandled(true);
 }

@@ -41,9 +41,7 @@ void BindingBehaviour::AddTarget() {
 }
 
 void BindingBehaviour::AddEndpoint(BindingEndpoint::List& endpoints) {
-    auto endpoint = std::make_shared<BindingEndpoint>();
-    endpoint->Object()->SetValue(OwnerRef());
-    endpoints.push_back(std::move(endpoint));
+    endpoints.push_back(std::make_shared<BindingEndpoint>(OwnerRef(), std::string(), std::string()));
 }
 
 }  // namespace Tether::DataBinding

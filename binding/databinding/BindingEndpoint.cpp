@@ -11,15 +11,6 @@
 
 namespace Tether::DataBinding {
 
-namespace {
-
-const std::string& TextOf(const std::shared_ptr<Common::ObservableString>& text) {
-    static const std::string empty;
-    return text ? text->Value() : empty;
-}
-
-}  // namespace
-
 DROPSTEP_REFLECT_CLASS(BindingEndpoint, "Tether.DataBinding.BindingEndpoint", engine::Object) {
     type.Authored<&BindingEndpoint::_object>("_object")
         .Authored<&BindingEndpoint::_componentName>("_componentName")
@@ -31,98 +22,167 @@ DROPSTEP_REFLECT_CLASS(BindingEndpoint, "Tether.DataBinding.BindingEndpoint", en
         .Property<&BindingEndpoint::HasChanged>("HasChanged");
 }
 
-BindingEndpoint::BindingEndpoint()
-    : _object(std::make_shared<Common::ObservableSceneObject>()),
-      _componentName(std::make_shared<Common::ObservableString>()),
-      _path(std::make_shared<Common::ObservableString>()) {
-    Subscribe();
-}
+BindingEndpoint::BindingEndpoint() = default;
+
+BindingEndpoint::BindingEndpoint(engine::Ref<engine::SceneObject> object, std::string componentName, std::string path)
+    : _object{std::move(object)}, _componentName{std::move(componentName)}, _path{std::move(path)} {}
 
 BindingEndpoint::~BindingEndpoint() { Unsubscribe(); }
 
-void BindingEndpoint::Subscribe() {
-    if (_object) _object->OnValueChanged.Add(this, &BindingEndpoint::Object_OnValueChanged);
-    if (_componentName) _componentName->OnValueChanged.Add(this, &BindingEndpoint::ComponentName_OnValueChanged);
-    if (_path) _path->OnValueChanged.Add(this, &BindingEndpoint::Path_OnValueChanged);
+BindingEndpoint::SettingObservables& BindingEndpoint::Observables() const {
+    if (!observables_) {
+        observables_ = std::make_unique<SettingObservables>(
+            SettingObservables{Common::ObservableFrom<Common::ObservableSceneObject>(_object._value),
+                               Common::ObservableFrom<Common::ObservableString>(_componentName._value),
+                               Common::ObservableFrom<Common::ObservableString>(_path._value)});
+        Subscribe();
+    }
+    return *observables_;
+}
+
+engine::SceneObject* BindingEndpoint::SceneObject() const {
+    if (!observables_) return _object._value.get();
+    return observables_->object ? observables_->object->Value().get() : nullptr;
+}
+
+const std::string& BindingEndpoint::ComponentNameText() const {
+    return observables_ ? Common::TextOf(observables_->componentName) : _componentName._value;
+}
+
+const std::string& BindingEndpoint::PathText() const {
+    return observables_ ? Common::TextOf(observables_->path) : _path._value;
+}
+
+// Subscribes to the observables made from the settings; a const endpoint makes them on request.
+void BindingEndpoint::Subscribe() const {
+    auto* self = const_cast<BindingEndpoint*>(this);
+    const SettingObservables& settings = *observables_;
+    if (settings.object) settings.object->OnValueChanged.Add(self, &BindingEndpoint::Object_OnValueChanged);
+    if (settings.componentName)
+        settings.componentName->OnValueChanged.Add(self, &BindingEndpoint::ComponentName_OnValueChanged);
+    if (settings.path) settings.path->OnValueChanged.Add(self, &BindingEndpoint::Path_OnValueChanged);
 }
 
 void BindingEndpoint::Unsubscribe() {
-    if (_object) _object->OnValueChanged.Remove(this, &BindingEndpoint::Object_OnValueChanged);
-    if (_componentName) _componentName->OnValueChanged.Remove(this, &BindingEndpoint::ComponentName_OnValueChanged);
-    if (_path) _path->OnValueChanged.Remove(this, &BindingEndpoint::Path_OnValueChanged);
+    if (!observables_) return;
+    const SettingObservables& settings = *observables_;
+    if (settings.object) settings.object->OnValueChanged.Remove(this, &BindingEndpoint::Object_OnValueChanged);
+    if (settings.componentName)
+        settings.componentName->OnValueChanged.Remove(this, &BindingEndpoint::ComponentName_OnValueChanged);
+    if (settings.path) settings.path->OnValueChanged.Remove(this, &BindingEndpoint::Path_OnValueChanged);
+}
+
+void BindingEndpoint::OnBeforePersist() {
+    if (!observables_) return;
+    _object._value = observables_->object ? observables_->object->Value() : nullptr;
+    _componentName._value = ComponentNameText();
+    _path._value = PathText();
 }
 
 void BindingEndpoint::OnAfterLoad() {
     Observable::OnAfterLoad();
-    // The loader may have replaced the setting observables made by the constructor: the
-    // handlers belong on the ones held now, once each.
+    // The settings are the loaded values now; observables made before are let go.
     Unsubscribe();
-    Subscribe();
+    observables_.reset();
+    DropMember();
 }
 
 bool BindingEndpoint::UsesComponent() const {
-    const std::string& name = TextOf(_componentName);
+    const std::string& name = ComponentNameText();
     return !name.empty() && name != Notset;
 }
 
 engine::Ref<engine::Component> BindingEndpoint::FindComponent() const {
-    engine::SceneObject* sceneObject = _object ? _object->Value().get() : nullptr;
-    return sceneObject ? sceneObject->Find(TextOf(_componentName)) : nullptr;
+    engine::SceneObject* sceneObject = SceneObject();
+    return sceneObject ? sceneObject->Find(ComponentNameText()) : nullptr;
 }
 
-void BindingEndpoint::BuildMemberAccessor() {
-    engine::SceneObject* sceneObject = _object ? _object->Value().get() : nullptr;
+void BindingEndpoint::BuildMember() {
+    engine::SceneObject* sceneObject = SceneObject();
     if (!sceneObject) return;
-    const std::string& path = TextOf(_path);
-    DynamicValue root;
+    engine::Ref<engine::EngineObject> holder;
     if (UsesComponent()) {
-        const auto component = FindComponent();
-        if (!component) {
-            engine::Log::Warning("Binding: ComponentName '" + TextOf(_componentName) + "' not found on '" +
+        holder = FindComponent();
+        if (!holder) {
+            engine::Log::Warning("Binding: ComponentName '" + ComponentNameText() + "' not found on '" +
                                  sceneObject->ToString() + "'.");
             return;
         }
-        root = DynamicValue(component.lock());
     } else {
-        root = DynamicValue(sceneObject->shared_from_this());
+        holder = engine::Ref<engine::EngineObject>(sceneObject);
     }
+    const std::string& path = PathText();
     if (path.empty()) return;
-    _memberAccessor.emplace(root, SplitMemberPath(path));
+    std::vector<std::string> steps = SplitMemberPath(path);
+    if (steps.size() == 1)
+        direct_ = DirectMember(std::move(holder), steps.front());
+    else
+        chain_ = std::make_unique<MemberAccessor>(DynamicValue(holder.lock()), std::move(steps));
+    built_ = true;
 }
 
-void BindingEndpoint::DropMemberAccessor() {
-    if (!_memberAccessor) return;
-    _memberAccessor->Dispose();
-    _memberAccessor.reset();
+bool BindingEndpoint::ReachMember() {
+    if (!built_) BuildMember();
+    return built_;
 }
 
-void BindingEndpoint::RefreshWithoutAccessor() {
-    if (MemberAccessor* accessor = GetMemberAccessor())
-        ReadThrough(*accessor);
-    else if (UsesComponent() && _object && _object->Value())
-        SetValue(DynamicValue(FindComponent().lock()));
+void BindingEndpoint::DropMember() {
+    direct_ = DirectMember();
+    if (chain_) chain_->Dispose();
+    chain_.reset();
+    built_ = false;
+}
+
+void BindingEndpoint::RefreshThroughMember() {
+    if (!ReachMember()) {
+        if (UsesComponent() && SceneObject()) SetValue(DynamicValue(FindComponent().lock()));
+        return;
+    }
+    if (!chain_ && direct_.ComparesInPlace()) {  // reached only on a change: the copy is the new value
+        DynamicValue value;
+        direct_.Read(value);
+        SetValue(value);
+        return;
+    }
+    // Read into storage kept from read to read, so a steady text allocates nothing.
+    if (!refreshed_) refreshed_ = std::make_unique<DynamicValue>();
+    if (chain_)
+        chain_->Get(*refreshed_);
+    else
+        direct_.Read(*refreshed_);
+    SetValue(*refreshed_);
+}
+
+const engine::reflect::TypeInfo* BindingEndpoint::MemberType() const {
+    return chain_ ? chain_->MemberType() : direct_.MemberType();
+}
+
+void BindingEndpoint::WriteMember(const DynamicValue& value) {
+    if (chain_)
+        chain_->Set(value);
+    else
+        direct_.Write(PathText(), value);
 }
 
 void BindingEndpoint::Update(const DynamicValue& value) {
-    if (MemberAccessor* accessor = GetMemberAccessor()) accessor->Set(value);
+    if (ReachMember()) WriteMember(value);
 }
 
 void BindingEndpoint::Update(const List& bindingEndpoints, const DynamicValue& converter,
                              const DynamicValue& converterParameter, UpdateDirection direction, bool forceUpdate) {
     const auto changed = [](const auto& endpoint) { return endpoint->HasChanged(); };
     if (!forceUpdate && std::none_of(bindingEndpoints.begin(), bindingEndpoints.end(), changed)) return;
-    MemberAccessor* accessor = GetMemberAccessor();
-    if (!accessor || bindingEndpoints.empty()) return;
+    if (!ReachMember() || bindingEndpoints.empty()) return;
     if (converter.IsNone() && bindingEndpoints.size() == 1)
-        accessor->Set(bindingEndpoints.front()->Value());
+        WriteMember(bindingEndpoints.front()->Value());
     else
-        accessor->Set(Convert(bindingEndpoints, converter, converterParameter, direction));
+        WriteMember(Convert(bindingEndpoints, converter, converterParameter, direction));
 }
 
 DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue& converter,
                                       const DynamicValue& parameter, UpdateDirection direction) const {
     // The declared type of the member the first path step names.
-    const engine::reflect::TypeInfo* type = _memberAccessor->MemberType();
+    const engine::reflect::TypeInfo* type = MemberType();
     const bool toTarget = direction == UpdateDirection::ToTarget;
     if (converter.IsNone()) {  // several read endpoints: one alone passes unconverted
         engine::Log::Error("No IMultiValueConverter provided.");
@@ -146,20 +206,17 @@ DynamicValue BindingEndpoint::Convert(const List& endpoints, const DynamicValue&
 void BindingEndpoint::Dispose() {
     Observable::Dispose();
     Unsubscribe();
-    DropMemberAccessor();
-    _object.reset();
-    _componentName.reset();
-    _path.reset();
+    DropMember();
+    // The settings are let go: each reads as none from now on.
+    observables_ = std::make_unique<SettingObservables>();
 }
 
 void BindingEndpoint::Object_OnValueChanged(Common::ValueChangedEventArgs<engine::Ref<engine::SceneObject>>&) {
-    DropMemberAccessor();
+    DropMember();
 }
 
-void BindingEndpoint::ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) {
-    DropMemberAccessor();
-}
+void BindingEndpoint::ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) { DropMember(); }
 
-void BindingEndpoint::Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) { DropMemberAccessor(); }
+void BindingEndpoint::Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>&) { DropMember(); }
 
 }  // namespace Tether::DataBinding

@@ -2,11 +2,12 @@
 // One end of a binding: a scene object, optionally the type name of one of its components
 // (or "None"), and a dotted member path from that component (or from the scene object). The
 // endpoint is an observable of the bound member's value: Refresh() re-reads the member and
-// tells whether it changed since the last Commit(). The member accessor is built on first
-// use and dropped when any of the three settings changes.
+// tells whether it changed since the last Commit(). The three settings are plain values; their
+// observables are made only when asked for. What reaches the member is built on first use and
+// dropped when any setting changes: for a one-step path a direct member (the holder through an
+// engine handle, a plain field compared in place), for a longer one a member accessor chain.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "binding/common/DynamicValue.h"
 #include "binding/common/Observable.h"
 #include "binding/common/PersistedObservables.h"
+#include "binding/common/PlainSettings.h"
+#include "binding/databinding/DirectMember.h"
 #include "binding/databinding/MemberAccessor.h"
 #include "binding/databinding/UpdateDirection.h"
 
@@ -28,24 +31,28 @@ public:
     static constexpr std::string_view Notset = "None";
 
     BindingEndpoint();
+    // An endpoint with its settings, as a loaded file gives them: no observable is made.
+    BindingEndpoint(engine::Ref<engine::SceneObject> object, std::string componentName, std::string path);
     ~BindingEndpoint() override;
 
-    // The setting observables themselves. Replacing one does nothing else: the endpoint stays
-    // subscribed to the replaced observable and a held accessor stays in place.
-    const std::shared_ptr<Common::ObservableSceneObject>& Object() const { return _object; }
-    void SetObject(std::shared_ptr<Common::ObservableSceneObject> object) { _object = std::move(object); }
-    const std::shared_ptr<Common::ObservableString>& ComponentName() const { return _componentName; }
-    void SetComponentName(std::shared_ptr<Common::ObservableString> name) { _componentName = std::move(name); }
-    const std::shared_ptr<Common::ObservableString>& Path() const { return _path; }
-    void SetPath(std::shared_ptr<Common::ObservableString> path) { _path = std::move(path); }
+    // The setting observables, all three made on the first request for any of them from the
+    // settings held (each then reports its value as a change from the default, as one freshly
+    // loaded does); from then on they are the settings. Replacing one does nothing else: the
+    // endpoint stays subscribed to the replaced observable and what reaches the member stays.
+    const std::shared_ptr<Common::ObservableSceneObject>& Object() const { return Observables().object; }
+    void SetObject(std::shared_ptr<Common::ObservableSceneObject> object) { Observables().object = std::move(object); }
+    const std::shared_ptr<Common::ObservableString>& ComponentName() const { return Observables().componentName; }
+    void SetComponentName(std::shared_ptr<Common::ObservableString> name) {
+        Observables().componentName = std::move(name);
+    }
+    const std::shared_ptr<Common::ObservableString>& Path() const { return Observables().path; }
+    void SetPath(std::shared_ptr<Common::ObservableString> path) { Observables().path = std::move(path); }
 
     // Re-reads the bound member into Value; true when the endpoint differs from its last commit.
-    // With its accessor built this is one read through the chain and one comparison.
+    // An unchanged plain field one step from its component costs a liveness check and one
+    // comparison in place.
     bool Refresh() {
-        if (_memberAccessor)
-            ReadThrough(*_memberAccessor);
-        else
-            RefreshWithoutAccessor();
+        if (!direct_.Holds(Value())) RefreshThroughMember();
         return HasChanged();
     }
     // Writes a value into the bound member, converted towards its declared type.
@@ -57,43 +64,57 @@ public:
                 UpdateDirection direction, bool forceUpdate);
 
     void Dispose() override;
+    void OnBeforePersist() override;
     void OnAfterLoad() override;
 
 private:
-    MemberAccessor* GetMemberAccessor() {
-        if (!_memberAccessor) BuildMemberAccessor();
-        return _memberAccessor ? &*_memberAccessor : nullptr;
-    }
-    // Builds the accessor in place; none when the settings name no member to reach.
-    void BuildMemberAccessor();
-    void ReadThrough(MemberAccessor& accessor) {
-        accessor.Get(refreshed_);
-        SetValue(refreshed_);
-    }
-    // Builds the accessor on demand; without one, an endpoint on a component stands for it.
-    void RefreshWithoutAccessor();
+    struct SettingObservables {
+        std::shared_ptr<Common::ObservableSceneObject> object;
+        std::shared_ptr<Common::ObservableString> componentName;
+        std::shared_ptr<Common::ObservableString> path;
+    };
+    SettingObservables& Observables() const;
+
+    engine::SceneObject* SceneObject() const;
+    const std::string& ComponentNameText() const;
+    const std::string& PathText() const;
+
+    // Builds what reaches the member when it is missing; false when the settings name no
+    // member to reach.
+    bool ReachMember();
+    // Builds what reaches the member in place; nothing when the settings name no member.
+    void BuildMember();
+    // Reads the member whole (building what reaches it on demand); without a member, an
+    // endpoint on a component stands for the component.
+    void RefreshThroughMember();
     engine::Ref<engine::Component> FindComponent() const;
     bool UsesComponent() const;
+    const engine::reflect::TypeInfo* MemberType() const;
+    void WriteMember(const DynamicValue& value);
     // The value to write for several read endpoints, or for one through a converter.
     DynamicValue Convert(const List& endpoints, const DynamicValue& converter, const DynamicValue& parameter,
                          UpdateDirection direction) const;
-    void Subscribe();
+    void Subscribe() const;
     void Unsubscribe();
-    void DropMemberAccessor();
+    void DropMember();
 
     void Object_OnValueChanged(Common::ValueChangedEventArgs<engine::Ref<engine::SceneObject>>& e);
     void ComponentName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void Path_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What a refresh touches comes first: the accessor, held inline so a refresh reaches its
-    // read operation without another hop, then the value it reads into.
-    std::optional<MemberAccessor> _memberAccessor;
-    // The member's value as read by the last refresh; reused so a steady read allocates nothing.
-    DynamicValue refreshed_;
-    std::shared_ptr<Common::ObservableSceneObject> _object;
-    std::shared_ptr<Common::ObservableString> _componentName;
-    std::shared_ptr<Common::ObservableString> _path;
+    // What a refresh touches comes first: the direct member, then the chain a longer path uses.
+    DirectMember direct_;
+    std::unique_ptr<MemberAccessor> chain_;
+    // Whether direct_ or chain_ (or neither, for settings naming no member) was built.
+    bool built_ = false;
     bool _forcePropertyPath = false;
+    Common::SceneObjectSetting _object;
+    Common::TextSetting _componentName;
+    Common::TextSetting _path;
+    // The member as read whole by the last refresh; made by the first such read.
+    std::unique_ptr<DynamicValue> refreshed_;
+    // Made on first request; none before.
+    mutable std::unique_ptr<SettingObservables> observables_;
 };
 
 }  // namespace Tether::DataBinding

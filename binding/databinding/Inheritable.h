@@ -102,11 +102,7 @@ private:
     }
 
     std::shared_ptr<BindingEndpoint> MakeEndpoint(const engine::Ref<engine::SceneObject>& object) const {
-        auto endpoint = std::make_shared<BindingEndpoint>();
-        endpoint->Object()->SetValue(object);
-        endpoint->ComponentName()->SetValue(GetType().Name());
-        endpoint->Path()->SetValue(std::string(ValuePropertyName));
-        return endpoint;
+        return std::make_shared<BindingEndpoint>(object, GetType().Name(), std::string(ValuePropertyName));
     }
 
     T _value{};

@@ -14,6 +14,7 @@
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
 #include "binding/common/PropertyChangedSubscription.h"
+#include "binding/databinding/ResolvedMember.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace Tether::DataBinding {
@@ -52,23 +53,11 @@ public:
     void Dispose() override;
 
 private:
-    static const DynamicValue& InvalidTypeConversion();
-
     void GetThroughChain(DynamicValue& out);
-    void GetLocal(DynamicValue& out) const {
-        void* instance = InstanceAddress();
-        if (instance && read_)
-            read_(instance, out);
-        else
-            GetUnusual(instance, out);
+    void GetLocal(DynamicValue& out) const { member_.Read(InstanceAddress(), out); }
+    void SetLocal(const DynamicValue& value) const {
+        member_.Write(InstanceAddress(), instance_.AsObject(), MemberName(), value);
     }
-    // A read without an instance or without a readable member.
-    void GetUnusual(void* instance, DynamicValue& out) const;
-    void SetLocal(const DynamicValue& value) const;
-    DynamicValue EnsureTypeConversion(const DynamicValue& value) const;
-    void Resolve(const engine::reflect::TypeInfo& type);
-    // No member resolved.
-    void Forget();
     void Object_PropertyChanged(engine::Object* sender, std::string_view propertyName);
     // The object (or record) the step reads; null without one or once it was destroyed.
     void* InstanceAddress() const {
@@ -77,11 +66,8 @@ private:
     }
     void* RecordAddress() const;
 
-    // What a read touches comes first: the resolved member's read operation (none when no
-    // member is resolved or the property cannot be read), then the member itself.
-    void (*read_)(void* instance, DynamicValue& out) = nullptr;
-    const engine::reflect::FieldInfo* Field = nullptr;
-    const engine::reflect::PropertyInfo* Property = nullptr;
+    // What a read touches comes first: the member this step resolved.
+    ResolvedMember member_;
     std::unique_ptr<MemberAccessor> Next;
     DynamicValue instance_;
     std::vector<std::string> Path;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "binding/controls/ObservableCollection.h"
@@ -196,4 +197,55 @@ TEST(ObservableCollection, IsReflectedWithItsCount) {
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->Get(static_cast<engine::Object*>(collection.get())), DynamicValue(std::int32_t{1}));
     EXPECT_FALSE(type.IsGenericList());
+}
+
+namespace {
+
+// Counts the additions one subscriber hears and checks they arrive in order.
+struct AddCounter {
+    void OnCollectionChanged(engine::Object*, const NotifyCollectionChangedEventArgs& e) {
+        EXPECT_EQ(e.Action(), NotifyCollectionChangedAction::Add);
+        EXPECT_EQ(e.NewStartingIndex(), heard);
+        EXPECT_EQ(e.NewItems()[0], DynamicValue(std::int32_t{heard}));
+        ++heard;
+    }
+    std::int32_t heard = 0;
+};
+
+}  // namespace
+
+// Run under ThreadSanitizer too (see binding/README.md): one subscriber hears a collection
+// changed on its own thread and then on another.
+TEST(ObservableCollection, OneSubscriberHearsChangesFromItsOwnThreadAndFromAnother) {
+    ObservableCollection<std::int32_t> collection;
+    AddCounter counter;
+    collection.CollectionChanged.Add(&counter, &AddCounter::OnCollectionChanged);
+    for (std::int32_t i = 0; i < 10; ++i) collection.Add(i);
+    EXPECT_EQ(counter.heard, 10);
+    std::thread worker([&collection] {
+        for (std::int32_t i = 10; i < 100; ++i) collection.Add(i);
+    });
+    worker.join();
+    EXPECT_EQ(counter.heard, 100);
+    collection.CollectionChanged.Remove(&counter, &AddCounter::OnCollectionChanged);
+    collection.Add(100);
+    EXPECT_EQ(counter.heard, 100);
+}
+
+// The first subscriptions to a collection that nobody listened to yet may come from several
+// threads at once: every one of them is kept.
+TEST(ObservableCollection, FirstSubscriptionsFromSeveralThreadsAreAllKept) {
+    for (int round = 0; round < 20; ++round) {
+        ObservableCollection<std::int32_t> collection;
+        AddCounter counters[4];
+        std::vector<std::thread> threads;
+        for (AddCounter& counter : counters)
+            threads.emplace_back([&collection, &counter] {
+                collection.CollectionChanged.Add(&counter, &AddCounter::OnCollectionChanged);
+            });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(collection.CollectionChanged.ListenerCount(), 4u);
+        collection.Add(0);
+        for (const AddCounter& counter : counters) EXPECT_EQ(counter.heard, 1);
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Objects.h"
+#include "platform/ui/Text.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
 using engine::LogLevel;
@@ -145,4 +146,82 @@ TEST_F(BindingEndpointTest, ABindingWhoseSourceComponentIsRemovedWritesNoneOnce)
     target->text = "edited";
     EXPECT_FALSE(binding.Update()) << "the removed source no longer changes";
     EXPECT_EQ(target->text, "edited");
+}
+
+// Whatever reaches the member (a direct member for one step, an accessor chain for more) is
+// built again from the new settings when any of the three changes.
+TEST_F(BindingEndpointTest, ChangingAnySettingRebindsTheEndpoint) {
+    source->text = "s";
+    source->number = 4;
+    target->text = "t";
+    source->model = std::make_shared<tether_tests::ViewModel>();
+    source->model->title = "deep";
+    sourceObject->Add<engine::Text>()->SetText("ui");
+    struct Row {
+        const char* name;
+        void (*change)(BindingEndpoint& endpoint, const engine::Ref<engine::SceneObject>& other);
+        DynamicValue expected;
+    };
+    const Row rows[] = {
+        {"object", [](BindingEndpoint& e, const auto& other) { e.Object()->SetValue(other); }, DynamicValue("t")},
+        {"component", [](BindingEndpoint& e, const auto&) { e.ComponentName()->SetValue("Text"); }, DynamicValue("ui")},
+        {"path", [](BindingEndpoint& e, const auto&) { e.Path()->SetValue("number"); }, DynamicValue(std::int32_t{4})},
+        {"path of two steps", [](BindingEndpoint& e, const auto&) { e.Path()->SetValue("model.title"); },
+         DynamicValue("deep")},
+    };
+    for (const Row& row : rows) {
+        const auto endpoint = std::make_shared<BindingEndpoint>(sourceObject, "Label", "text");
+        EXPECT_TRUE(endpoint->Refresh()) << row.name;
+        EXPECT_EQ(endpoint->Value(), DynamicValue("s")) << row.name;
+        endpoint->Commit();
+        row.change(*endpoint, targetObject);
+        EXPECT_TRUE(endpoint->Refresh()) << row.name;
+        EXPECT_EQ(endpoint->Value(), row.expected) << row.name;
+    }
+}
+
+// Settings given as plain values make no observable until one is asked for; it then holds
+// the value as if set once on a fresh observable.
+TEST_F(BindingEndpointTest, PlainSettingsMakeTheirObservablesOnRequest) {
+    source->number = 3;
+    const auto endpoint = std::make_shared<BindingEndpoint>(sourceObject, "Label", "number");
+    EXPECT_TRUE(endpoint->Refresh());
+    EXPECT_EQ(endpoint->Value(), DynamicValue(std::int32_t{3}));
+    EXPECT_EQ(endpoint->Object()->Value(), sourceObject);
+    EXPECT_EQ(endpoint->ComponentName()->Value(), "Label");
+    EXPECT_EQ(endpoint->Path()->Value(), "number");
+    EXPECT_TRUE(endpoint->Path()->HasChanged());
+    EXPECT_TRUE(endpoint->Path()->OnValueChanged.HasListeners());
+}
+
+// A plain field compared in place still sees a removed holder at once, for each kind of
+// field compared that way.
+TEST_F(BindingEndpointTest, AFieldComparedInPlaceReadsNoneOnceItsComponentIsRemoved) {
+    for (const char* path : {"text", "number", "amount", "flag"}) {
+        const auto object = MakeObject("Doomed");
+        const auto label = object->Add<Label>();
+        label->text = "alive";
+        label->number = 1;
+        label->amount = 2.5;
+        label->flag = true;
+        const auto endpoint = std::make_shared<BindingEndpoint>(object, "Label", path);
+        endpoint->Refresh();
+        endpoint->Commit();
+        EXPECT_FALSE(endpoint->Refresh()) << path;
+        engine::RemoveNow(label);
+        EXPECT_TRUE(endpoint->Refresh()) << path;
+        EXPECT_TRUE(endpoint->Value().IsNone()) << path;
+    }
+}
+
+// A value set on the endpoint itself is replaced by the member's at the next refresh, even
+// when the member did not change.
+TEST_F(BindingEndpointTest, ARefreshReplacesAValueSetOnTheEndpoint) {
+    source->number = 5;
+    const auto endpoint = std::make_shared<BindingEndpoint>(sourceObject, "Label", "number");
+    endpoint->Refresh();
+    endpoint->Commit();
+    endpoint->SetValue(DynamicValue(std::int32_t{9}));
+    EXPECT_FALSE(endpoint->Refresh());
+    EXPECT_EQ(endpoint->Value(), DynamicValue(std::int32_t{5}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/serialize/Instantiate.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
 using engine::LogLevel;
@@ -196,4 +197,55 @@ TEST_F(BindingTest, ResetGivesOneSourceAndOneTargetOnTheOwnObject) {
     EXPECT_EQ(fresh->Binding()->SourceEndpoints().front()->Object()->Value().get(), object.get());
     fresh->AddTarget();
     EXPECT_EQ(fresh->Binding()->TargetEndpoints().size(), 2u);
+}
+
+// The converter is made by the first write that needs it and kept; naming another type, or
+// the same type again after another, makes a new one.
+TEST_F(BindingTest, AConverterIsMadeOnceAndMadeAnewWhenRenamed) {
+    source->number = 7;
+    auto& binding = Bind("number", "text");
+    binding.ConverterParameter()->SetValue("Level ");
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.PrependStringConverter");
+    // Held, so a later converter cannot take the same address.
+    const std::shared_ptr<engine::Object> first = binding.Converter().LockObject();
+    ASSERT_NE(first, nullptr);
+    source->number = 8;
+    StepFrames(2);
+    EXPECT_EQ(target->text, "Level 8");
+    EXPECT_EQ(binding.Converter().AsObject(), first.get());
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.IntToStringConverter");
+    EXPECT_EQ(target->text, "8");
+    const std::shared_ptr<engine::Object> second = binding.Converter().LockObject();
+    EXPECT_NE(second, first);
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.PrependStringConverter");
+    EXPECT_EQ(target->text, "Level 8");
+    EXPECT_NE(binding.Converter().AsObject(), second.get());
+    EXPECT_NE(binding.Converter().AsObject(), first.get());
+}
+
+// A copy of a bound object carries the settings as they are now, whether they were given as
+// plain values or changed through their observables.
+TEST_F(BindingTest, ACopyCarriesTheCurrentSettings) {
+    source->number = 6;
+    const auto binder = MakeObject("Binder");
+    behaviour = binder->Add<Tether::DataBinding::BindingBehaviour>();
+    auto& binding = *behaviour->Binding();
+    using Tether::DataBinding::BindingEndpoint;
+    binding.SourceEndpoints().push_back(std::make_shared<BindingEndpoint>(sourceObject, "Label", "text"));
+    binding.TargetEndpoints().push_back(std::make_shared<BindingEndpoint>(targetObject, "Label", "text"));
+    binding.SourceEndpoints().front()->Path()->SetValue("number");
+    binding.ConverterName()->SetValue("Tether.DataBinding.Converters.IntToStringConverter");
+    const auto copy = engine::Instantiate(binder);
+    auto& copied = *copy->Find<Tether::DataBinding::BindingBehaviour>()->Binding();
+    ASSERT_NE(&copied, &binding);
+    const auto& copiedSource = *copied.SourceEndpoints().at(0);
+    const auto& copiedTarget = *copied.TargetEndpoints().at(0);
+    EXPECT_EQ(copiedSource.Object()->Value(), sourceObject);
+    EXPECT_EQ(copiedSource.Path()->Value(), "number");
+    EXPECT_EQ(copiedTarget.Object()->Value(), targetObject);
+    EXPECT_EQ(copiedTarget.ComponentName()->Value(), "Label");
+    EXPECT_EQ(copied.ConverterName()->Value(), "Tether.DataBinding.Converters.IntToStringConverter");
+    engine::RemoveNow(behaviour);
+    StepFrames(2);
+    EXPECT_EQ(target->text, "6");
 }
