@@ -64,7 +64,12 @@ protected:
     }
 
     virtual void ClearItems() { items_->clear(); }
-    virtual void InsertItem(std::int32_t index, const T& item) { items_->insert(items_->begin() + index, item); }
+    virtual void InsertItem(std::int32_t index, const T& item) {
+        if (index == Count())
+            items_->push_back(item);  // the common append moves nothing
+        else
+            items_->insert(items_->begin() + index, item);
+    }
     virtual void RemoveItem(std::int32_t index) { items_->erase(items_->begin() + index); }
     virtual void SetItem(std::int32_t index, const T& item) { (*items_)[index] = item; }
 

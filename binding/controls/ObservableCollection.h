@@ -57,7 +57,7 @@ public:
 
     // The collection as the controls see it: items as dynamic values.
     std::int32_t ItemCount() const override { return this->Count(); }
-    DynamicValue ItemAt(std::int32_t index) const override { return Box((*this)[index]); }
+    DynamicValue ItemAt(std::int32_t index) const override { return BoxItem((*this)[index]); }
 
 protected:
     void CheckReentrancy() const {
@@ -116,16 +116,6 @@ protected:
     virtual void OnPropertyChanged(std::string_view propertyName) { PropertyChanged.Raise(this, propertyName); }
 
 private:
-    static DynamicValue Box(const T& item) {
-        if constexpr (std::is_same_v<T, DynamicValue>) {
-            return item;
-        } else {
-            DynamicValue value;
-            engine::reflect::ValueTraits<T>::Store(item, value);
-            return value;
-        }
-    }
-
     static std::string ElementTypeName() {
         if constexpr (std::is_same_v<T, DynamicValue>)
             return "object";

@@ -6,8 +6,12 @@
 //
 // The handlers form an immutable list that every edit replaces whole: edits are serialised
 // by a lock, so concurrent subscriptions and removals from any thread never lose one
-// another; raising takes the current list (a shared snapshot) and calls it, so a listener
-// may unsubscribe, or end the event itself, while the event is raised.
+// another. A listener may unsubscribe, or end the event itself, while the event is raised.
+//
+// Raising on the event's home thread (the one that made it, where nearly every raise
+// happens) reads the current list with one plain load and takes no share of it: a list an
+// edit replaces is let go only by the home thread, once no raise of its own is running. A
+// raise on any other thread takes a shared snapshot of the list.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +25,12 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// One per thread, at an address read without a call: the address tells the threads apart.
+[[gnu::tls_model("initial-exec")]] inline thread_local char tThreadMark = 0;
+inline const void* ThreadMark() { return &tThreadMark; }
+}  // namespace detail
 
 // Identity of a subscriber: the bound object and the operation it calls.
 struct HandlerKey {
@@ -107,6 +117,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
+        HandOverToRaises();
         if (!link_) return;
         const std::lock_guard lock(link_->mutex);  // waits for a handle removing meanwhile
         link_->event = nullptr;
@@ -158,6 +169,7 @@ public:
 
     void Raise(Args... args) const {
         if (!HasListeners()) return;
+        if (OnHomeThread()) return RaiseAtHome(args...);
         // The snapshot keeps the handlers alive even if a handler ends this event.
         const std::shared_ptr<const Handlers> list = list_.Load();
         if (list)
@@ -179,15 +191,78 @@ public:
 
 private:
     using Handlers = std::vector<Handler>;
+    using Lists = std::vector<std::shared_ptr<const Handlers>>;
+
+    bool OnHomeThread() const { return home_ == detail::ThreadMark(); }
+
+    // A raise running on the home thread, innermost first. If a handler ends the event, the
+    // event hands its lists to the outermost raise and marks every one ended.
+    struct HomeRaise {
+        const Event* event;
+        HomeRaise* outer;
+        bool ended = false;
+        std::unique_ptr<Lists> kept;  // made only if the event ends
+        explicit HomeRaise(const Event& e) : event(&e), outer(e.homeRaise_) { e.homeRaise_ = this; }
+        ~HomeRaise() {
+            if (ended) return;
+            event->homeRaise_ = outer;
+            if (!outer && event->hasRetired_.load(std::memory_order_relaxed)) event->DropRetired();
+        }
+        HomeRaise(const HomeRaise&) = delete;
+        HomeRaise& operator=(const HomeRaise&) = delete;
+    };
+
+    void RaiseAtHome(Args... args) const {
+        const Handlers* list = current_.load(std::memory_order_acquire);
+        if (!list) return;
+        HomeRaise raise(*this);  // not const: an ending event hands its lists to it
+        // Should a handler end the event, the list lives on in the raise and the rest of it
+        // is still called, as with a snapshot.
+        for (const auto& handler : *list) handler.call(args...);
+    }
+
+    void HandOverToRaises() {
+        if (!homeRaise_) return;
+        HomeRaise* outermost = homeRaise_;
+        for (HomeRaise* r = homeRaise_; r; r = r->outer) {
+            r->ended = true;
+            outermost = r;
+        }
+        outermost->kept = std::make_unique<Lists>(std::move(retired_));
+        outermost->kept->push_back(list_.Exchange(nullptr));
+    }
+
+    // Lets go of the lists edits replaced; on the home thread, with none of its raises running.
+    void DropRetired() const {
+        Lists dropped;
+        {
+            const EditLock lock(editing_);
+            dropped.swap(retired_);
+            hasRetired_.store(false, std::memory_order_relaxed);
+        }
+    }  // released outside the lock: a handler's captures may edit this event as they go
 
     // Serialised edits: each copies the current list, changes the copy and publishes it.
     template <class Change> void Edit(Change change) {
+        std::shared_ptr<const Handlers> replaced;
+        Lists dropped;
         const EditLock lock(editing_);
         const std::shared_ptr<const Handlers> current = list_.Load();
         auto next = current ? std::make_shared<Handlers>(*current) : std::make_shared<Handlers>();
         change(*next);
         count_.store(next->size(), std::memory_order_release);
-        list_.Store(next->empty() ? nullptr : std::shared_ptr<const Handlers>(std::move(next)));
+        std::shared_ptr<const Handlers> published =
+            next->empty() ? nullptr : std::shared_ptr<const Handlers>(std::move(next));
+        current_.store(published.get(), std::memory_order_release);
+        replaced = list_.Exchange(std::move(published));
+        if (OnHomeThread() && !homeRaise_) {
+            dropped.swap(retired_);
+            hasRetired_.store(false, std::memory_order_relaxed);
+        } else {
+            // The home thread may be raising the replaced list with no share of it.
+            retired_.push_back(std::move(replaced));
+            hasRetired_.store(true, std::memory_order_relaxed);
+        }
     }
     // The current list. Taking or replacing it holds a lock for a pointer copy only, so a
     // contended take spins briefly.
@@ -199,11 +274,12 @@ private:
             busy_.store(false, std::memory_order_release);
             return list;
         }
-        void Store(std::shared_ptr<const Handlers> list) {
+        std::shared_ptr<const Handlers> Exchange(std::shared_ptr<const Handlers> list) {
             Lock();
             list_.swap(list);
             busy_.store(false, std::memory_order_release);
-        }  // the replaced list is released here, outside the lock
+            return list;
+        }
 
     private:
         void Lock() const {
@@ -233,7 +309,12 @@ private:
 
     std::atomic<std::size_t> count_{0};
     CurrentList list_;
-    std::atomic_flag editing_;
+    const void* home_ = detail::ThreadMark();
+    std::atomic<const Handlers*> current_{nullptr};  // what list_ holds, for raises at home
+    mutable HomeRaise* homeRaise_ = nullptr;         // read and written on the home thread only
+    mutable Lists retired_;                          // guarded by `editing_`
+    mutable std::atomic<bool> hasRetired_{false};
+    mutable std::atomic_flag editing_;
     std::uintptr_t lastSubscription_ = 0;       // guarded by `editing_`
     std::shared_ptr<Subscription::Link> link_;  // made by the first Subscribe, guarded by `editing_`
 };

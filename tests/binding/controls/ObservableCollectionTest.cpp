@@ -139,6 +139,27 @@ TEST(ObservableCollection, ASingleHandlerMayChangeTheCollectionFromItsOwnNotific
     EXPECT_EQ(Items(collection), (std::vector<std::string>{"first", "echo", "echo"}));
 }
 
+// A plain item is kept as bytes and boxed when first read: the handler below reads it only
+// after changing the collection (which moves its storage), and then again.
+TEST(ObservableCollection, APlainItemReadsAsAddedEvenAfterTheHandlerChangedTheCollection) {
+    ObservableCollection<int> numbers;
+    std::vector<std::string> seen;
+    struct Reader {
+        ObservableCollection<int>* c;
+        std::vector<std::string>* seen;
+        void OnChanged(engine::Object*, const NotifyCollectionChangedEventArgs& e) {
+            if (e.Action() != NotifyCollectionChangedAction::Add) return;
+            if (c->Count() < 40) c->Add(c->Count() * 10);
+            seen->push_back(Describe(e.NewItems()) + Describe(e.NewItems()) + Describe(e.OldItems()));
+        }
+    } reader{&numbers, &seen};
+    numbers.CollectionChanged.Add(&reader, &Reader::OnChanged);
+    numbers.Add(7);
+    ASSERT_EQ(seen.size(), 40u);
+    EXPECT_EQ(seen.back(), "(7)(7)none");  // the first add's handler finishes last
+    EXPECT_EQ(seen.front(), "(390)(390)none");
+}
+
 TEST(ObservableCollection, WithTwoHandlersAChangeDuringANotificationIsRefused) {
     Strings collection;
     struct Changer {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,69 @@ TEST(EventTest, RaisesOnAnotherThreadSurviveReplacedLists) {
     EXPECT_EQ(staying.calls, kRaises + kEdits);
     EXPECT_GE(passing.calls, kEdits);
     EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+// The home thread raises with no share of the list, so a list replaced while it raises must
+// live until its raise is over, and be let go then.
+TEST(EventTest, AListReplacedDuringARaiseAtHomeIsLetGoOnceTheRaiseEnds) {
+    engine::Event<int> event;
+    auto token = std::make_shared<int>(0);
+    std::vector<long> useCountsSeen;
+    engine::Subscription kept = event.Subscribe([token](int) {});
+    std::optional<engine::Subscription> leaving;
+    leaving = event.Subscribe([&, token](int) {
+        leaving.reset();  // replaces the list being raised
+        useCountsSeen.push_back(token.use_count());
+    });
+    event.Raise(1);
+    // During the raise the replaced list still held both callables' copies of the token.
+    EXPECT_EQ(useCountsSeen, (std::vector<long>{4}));
+    // After it, only the current list's copy and ours remain.
+    EXPECT_EQ(token.use_count(), 2);
+}
+
+// Nested raises at home where the innermost handler ends the event: every raise finishes
+// the list it started with, and none touches the ended event.
+TEST(EventTest, NestedRaisesSurviveTheEventEndingInTheInnermost) {
+    auto event = std::make_unique<engine::Event<int>>();
+    std::vector<int> heard;
+    engine::Subscription first = event->Subscribe([&](int depth) {
+        heard.push_back(depth);
+        if (depth < 2) event->Raise(depth + 1);
+    });
+    engine::Subscription second = event->Subscribe([&](int depth) {
+        heard.push_back(10 + depth);
+        if (depth == 2) event.reset();
+    });
+    event->Raise(0);
+    EXPECT_FALSE(event);
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 2, 12, 11, 10}));
+}
+
+// Edits on another thread while the home thread raises: the lists they replace outlive the
+// home raises still reading them, and the home thread lets them go afterwards.
+TEST(EventTest, EditsOnAnotherThreadWhileTheHomeThreadRaises) {
+    engine::Event<int> event;
+    SharedCounter staying, passing;
+    event.Add(&staying, &SharedCounter::OnValue);
+    auto token = std::make_shared<int>(0);
+    constexpr int kRaises = 20000, kEdits = 2000;
+    std::atomic<bool> started{false};
+    std::thread editor([&] {
+        started = true;
+        for (int i = 0; i < kEdits; ++i) {
+            event.Add(engine::HandlerKey::Token(&passing, token.get()),
+                      [token, &passing](int v) { passing.OnValue(v); });
+            event.Remove(engine::HandlerKey::Token(&passing, token.get()));
+        }
+    });
+    while (!started) {}
+    for (int i = 0; i < kRaises; ++i) event.Raise(i);
+    editor.join();
+    event.Raise(-1);
+    EXPECT_EQ(staying.calls, kRaises + 1);
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    EXPECT_EQ(token.use_count(), 1);  // every list that held the passing handler is gone
 }
 
 // Many threads subscribing and removing at once: every handler that stays is called once
