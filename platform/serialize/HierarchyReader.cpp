@@ -119,7 +119,7 @@ private:
         const auto it = entry.find("parent");
         if (it == entry.end() || it->is_null()) return std::nullopt;
         const auto segment = path_.Push("parent");
-        const std::string expected = "null or the id of a scene object listed before this one";
+        constexpr std::string_view expected = "null or the id of a scene object listed before this one";
         const auto id = IdFromJson(*it);
         if (!id) Fail(expected, *it);
         const auto target = locals_.find(*id);
@@ -172,8 +172,8 @@ private:
 
     const reflect::TypeInfo& ReadComponentType(const Json& entry) {
         const auto it = entry.find("type");
-        const std::string expected = "the name of a registered component type";
-        if (it == entry.end()) FailText("the member \"type\" (" + expected + ")", "an object without it");
+        constexpr std::string_view expected = "the name of a registered component type";
+        if (it == entry.end()) FailText("the member \"type\" (" + std::string(expected) + ")", "an object without it");
         const auto segment = path_.Push("type");
         if (!it->is_string()) Fail(expected, *it);
         const reflect::TypeInfo* type = reflect::TypeRegistry::Find(it->get_ref<const std::string&>());
@@ -192,10 +192,12 @@ private:
 
     void ReadFields(const Json& entry, ObjectPlan& object) {
         const NodeDecoder decoder(DecodeScope{source_, true, &locals_, assets_});
+        if (object.components.empty()) return;
         const auto segment = path_.Push("components");
+        const Json& components = entry.at("components");
         for (std::size_t i = 0; i < object.components.size(); ++i) {
             const auto index = path_.Push(i);
-            const Json& component = entry.at("components")[i];
+            const Json& component = components[i];
             const auto fields = component.find("fields");
             if (fields == component.end()) continue;
             const auto member = path_.Push("fields");

@@ -1,9 +1,15 @@
 #include "platform/serialize/JsonPath.h"
 
+#include <algorithm>
+
 namespace engine::serialize {
 
 void AppendPointerMember(std::string& pointer, std::string_view member) {
     pointer += '/';
+    if (std::none_of(member.begin(), member.end(), [](char c) { return c == '~' || c == '/'; })) {
+        pointer += member;
+        return;
+    }
     for (const char c : member) {
         if (c == '~')
             pointer += "~0";

@@ -129,11 +129,11 @@ Node NodeDecoder::DecodePlainObject(const Json& json, const reflect::TypeInfo& d
 const reflect::TypeInfo& NodeDecoder::RuntimeType(const Json& name, const reflect::TypeInfo& declared,
                                                   JsonPath& path) const {
     const auto segment = path.Push(kTypeKey);
-    const std::string expected = "the name of a plain type that is a " + declared.FullName();
-    if (!name.is_string()) Fail(path, expected, name);
+    const auto expected = [&] { return "the name of a plain type that is a " + declared.FullName(); };
+    if (!name.is_string()) Fail(path, expected(), name);
     const reflect::TypeInfo* runtime = reflect::TypeRegistry::Find(name.get_ref<const std::string&>());
     if (!runtime || !runtime->IsReference() || runtime->IsEngineObjectType() || !declared.IsAssignableFrom(*runtime))
-        Fail(path, expected, name);
+        Fail(path, expected(), name);
     return *runtime;
 }
 
