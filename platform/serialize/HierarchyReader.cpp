@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -41,6 +43,7 @@ public:
         const Json& objects = found == document.end() ? empty : *found;
         const auto segment = path_.Push("objects");
         if (!objects.is_array()) Fail("an array of objects", objects);
+        plan_.objects.reserve(objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const auto index = path_.Push(i);
             ReadObject(objects[i]);
@@ -84,7 +87,7 @@ private:
             const NodeDecoder decoder(DecodeScope{source_});
             decoder.FailScalar(*it, type, path_);
         }
-        return *value->template TryGet<T>();
+        return std::move(*value->template TryGet<T>());
     }
 
     // Registers the entry's id for the next slot.
@@ -155,6 +158,7 @@ private:
         if (it == entry.end()) return;
         const auto segment = path_.Push("components");
         if (!it->is_array()) Fail("an array of components", *it);
+        object.components.reserve(it->size());
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto index = path_.Push(i);
             object.components.push_back(ReadComponent((*it)[i]));
@@ -176,10 +180,13 @@ private:
         if (it == entry.end()) FailText("the member \"type\" (" + std::string(expected) + ")", "an object without it");
         const auto segment = path_.Push("type");
         if (!it->is_string()) Fail(expected, *it);
-        const reflect::TypeInfo* type = reflect::TypeRegistry::Find(it->get_ref<const std::string&>());
+        const std::string& name = it->get_ref<const std::string&>();
+        if (const auto known = componentTypes_.find(name); known != componentTypes_.end()) return *known->second;
+        const reflect::TypeInfo* type = reflect::TypeRegistry::Find(name);
         if (!type) Fail(expected, *it);
         if (!Component::StaticType().IsAssignableFrom(*type) || !type->HasFactory())
             FailText(expected, it->dump() + ", which is not a component that can be created");
+        componentTypes_.emplace(name, type);
         return *type;
     }
 
@@ -211,6 +218,9 @@ private:
     Hierarchy plan_;
     LocalIds locals_;
     std::vector<std::size_t> objectOfSlot_;  // the index of the object each slot belongs to
+    // The component types named so far, by the names in the document: a scene holds many
+    // components of few types, and the registry is searched once for each name.
+    std::unordered_map<std::string_view, const reflect::TypeInfo*> componentTypes_;
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ std::vector<NodeMember> NodeDecoder::DecodeFields(const Json& json, const reflec
             FailText(path, "a persisted field of " + type.FullName() + " (" + PersistedFieldNames(type) + ")",
                      "the unknown member " + Json(key).dump());
         }
-        members.push_back({field, Decode(value, *field->type, path)});
+        members.emplace_back(field, Decode(value, *field->type, path));
     }
     return members;
 }
