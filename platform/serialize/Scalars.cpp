@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 #include "platform/reflect/ValueTraits.h"
 
@@ -83,10 +84,11 @@ template <std::size_t N> std::optional<std::array<float, N>> FloatsOf(const Json
     return parts;
 }
 
-template <std::size_t N, class Make> std::optional<reflect::Value> MathValueOf(const Json& json, Make make) {
+// A math value (a vector, quaternion, colour or rect) made of its N float parts.
+template <class T, std::size_t N> std::optional<reflect::Value> MathFromJson(const Json& json) {
     const auto parts = FloatsOf<N>(json);
     if (!parts) return std::nullopt;
-    return reflect::Value(make(*parts));
+    return reflect::Value(std::apply([](auto... part) { return T{part...}; }, *parts));
 }
 
 std::optional<reflect::Value> EnumFromJson(const Json& json, const reflect::TypeInfo& type) {
@@ -142,7 +144,6 @@ struct ScalarReader {
 };
 
 const std::array<ScalarReader, 13>& ScalarReaders() {
-    using engine::Color, engine::Quaternion, engine::Rect, engine::Vector2, engine::Vector3, engine::Vector4;
     static const std::array<ScalarReader, 13> readers = {
         ScalarReader{&reflect::BoolType(), &BoolFromJson},
         {&reflect::Int32Type(), &IntegerFromJson<std::int32_t>},
@@ -151,30 +152,12 @@ const std::array<ScalarReader, 13>& ScalarReaders() {
         {&reflect::DoubleType(), &DoubleFromJson},
         {&reflect::CharType(), &CharFromJson},
         {&reflect::StringType(), &TextFromJson},
-        {&reflect::Vector2Type(),
-         [](const Json& json) { return MathValueOf<2>(json, [](auto p) {
-                                    return Vector2{p[0], p[1]};
-                                }); }},
-        {&reflect::Vector3Type(),
-         [](const Json& json) { return MathValueOf<3>(json, [](auto p) {
-                                    return Vector3{p[0], p[1], p[2]};
-                                }); }},
-        {&reflect::Vector4Type(),
-         [](const Json& json) { return MathValueOf<4>(json, [](auto p) {
-                                    return Vector4{p[0], p[1], p[2], p[3]};
-                                }); }},
-        {&reflect::QuaternionType(),
-         [](const Json& json) {
-             return MathValueOf<4>(json, [](auto p) { return Quaternion{p[0], p[1], p[2], p[3]}; });
-         }},
-        {&reflect::ColorType(),
-         [](const Json& json) { return MathValueOf<4>(json, [](auto p) {
-                                    return Color{p[0], p[1], p[2], p[3]};
-                                }); }},
-        {&reflect::RectType(),
-         [](const Json& json) { return MathValueOf<4>(json, [](auto p) {
-                                    return Rect{p[0], p[1], p[2], p[3]};
-                                }); }},
+        {&reflect::Vector2Type(), &MathFromJson<Vector2, 2>},
+        {&reflect::Vector3Type(), &MathFromJson<Vector3, 3>},
+        {&reflect::Vector4Type(), &MathFromJson<Vector4, 4>},
+        {&reflect::QuaternionType(), &MathFromJson<Quaternion, 4>},
+        {&reflect::ColorType(), &MathFromJson<Color, 4>},
+        {&reflect::RectType(), &MathFromJson<Rect, 4>},
     };
     return readers;
 }
