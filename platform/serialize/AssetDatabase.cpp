@@ -24,8 +24,27 @@ constexpr std::string_view kSceneSuffix = ".scene.json";
 
 bool IsDocument(std::string_view key) { return key.ends_with(".txt") || key.ends_with(".xml"); }
 
+// Whether `path` is already in the form normalising gives: relative, its parts separated by
+// single '/', none of them empty, "." or "..", and no '\\' or ':' (a separator or a drive
+// elsewhere). The paths written in files are, and they need no parsing to be checked or keyed.
+bool IsPlainRelative(std::string_view path) {
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '/';
+        if (c == '\\' || c == ':') return false;
+        if (c != '/') continue;
+        const std::string_view part = path.substr(partStart, i - partStart);
+        if (part.empty() || part == "." || part == "..") return false;
+        partStart = i + 1;
+    }
+    return true;
+}
+
 // One key per file however the path is spelled ("a/./b" and "a/b").
-std::string KeyOf(std::string_view path) { return std::filesystem::path(path).lexically_normal().generic_string(); }
+std::string KeyOf(std::string_view path) {
+    if (IsPlainRelative(path)) return std::string(path);
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
 
 serialize::Hierarchy ReadTemplateFile(const std::string& source, AssetDatabase& assets) {
     const serialize::Json document = serialize::ParseJson(serialize::ReadTextFile(source), source);
@@ -40,7 +59,7 @@ std::filesystem::path DefaultAssetsRoot() {
     return DROPSTEP_ASSETS_DIR;
 }
 
-AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
+AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)), rootPrefix_((root_ / "").string()) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -57,6 +76,7 @@ AssetDatabase* AssetDatabase::TryCurrent() {
 
 void AssetDatabase::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
+    rootPrefix_ = (root_ / "").string();
     byPath_.clear();
     pathOf_.clear();
 }
@@ -70,8 +90,13 @@ std::optional<std::string> AssetDatabase::FileProblem(std::string_view path) con
         return std::filesystem::path(path).has_root_path()
                    ? "an absolute path; asset paths are relative to " + root_.string()
                    : std::string("a path that leads out of the assets root");
-    if (byPath_.contains(KeyOf(path))) return std::nullopt;
-    const std::filesystem::path file = Resolve(path);
+    const std::string key = KeyOf(path);
+    if (byPath_.contains(key)) return std::nullopt;
+    const std::string name = FileOf(key);
+    // A file that is there is answered for without opening it; only a missing, odd or
+    // unreadable one is looked into, to say why.
+    if (serialize::IsReadableRegularFile(name)) return std::nullopt;
+    const std::filesystem::path file(name);
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return "there is no file " + file.string();
@@ -101,6 +126,7 @@ std::vector<std::string> AssetDatabase::SceneNames() const {
 }
 
 bool AssetDatabase::IsAssetPath(std::string_view path) {
+    if (IsPlainRelative(path)) return true;
     const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
     return !path.empty() && !normal.has_root_path() && (normal.empty() || *normal.begin() != "..");
 }
@@ -131,7 +157,7 @@ Ref<EngineObject> AssetDatabase::LoadDeferred(std::string_view path) {
     const std::string key = CheckedKey(path);
     if (const auto it = byPath_.find(key); it != byPath_.end()) return Ref<EngineObject>(it->second);
     if (!key.ends_with(kTemplateSuffix)) return Ref<EngineObject>(Read(key));
-    return Ref<EngineObject>(DeferTemplate(key, Resolve(key).string()));
+    return Ref<EngineObject>(DeferTemplate(key, FileOf(key)));
 }
 
 Ref<ObjectTemplate> AssetDatabase::LoadTemplate(std::string_view path) {
@@ -146,7 +172,7 @@ std::optional<std::string> AssetDatabase::PathOf(const Object& asset) const {
 }
 
 std::shared_ptr<EngineObject> AssetDatabase::Read(const std::string& key) {
-    const std::string source = Resolve(key).string();
+    const std::string source = FileOf(key);
     if (key.ends_with(kTemplateSuffix)) return ReadTemplate(key, source);
     if (key.ends_with(kAssetSuffix)) return ReadAssetObject(key, source);
     if (IsDocument(key)) return ReadDocument(key, source);

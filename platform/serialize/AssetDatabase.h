@@ -86,6 +86,8 @@ public:
 private:
     // The cache key of an asset path; throws ArgumentError for a path that is not one.
     std::string CheckedKey(std::string_view path) const;
+    // The file of a cache key, as Resolve(key).string() names it.
+    std::string FileOf(const std::string& key) const { return rootPrefix_ + key; }
     std::shared_ptr<EngineObject> Read(const std::string& key);
     std::shared_ptr<EngineObject> ReadTemplate(const std::string& key, const std::string& source);
     std::shared_ptr<EngineObject> DeferTemplate(const std::string& key, const std::string& source);
@@ -95,6 +97,7 @@ private:
     void Forget(const std::string& key);
 
     std::filesystem::path root_;
+    std::string rootPrefix_;  // the root with a separator at its end, or empty for an empty root
     std::map<std::string, std::shared_ptr<EngineObject>, std::less<>> byPath_;
     std::unordered_map<const Object*, std::string> pathOf_;
 };

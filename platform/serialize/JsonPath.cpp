@@ -15,16 +15,24 @@ void AppendPointerMember(std::string& pointer, std::string_view member) {
 }
 
 JsonPath::Segment JsonPath::Push(std::string_view member) {
-    const std::size_t size = text_.size();
-    AppendPointerMember(text_, member);
-    return Segment(*this, size);
+    parts_.push_back({member, 0, false});
+    return Segment(*this);
 }
 
 JsonPath::Segment JsonPath::Push(std::size_t index) {
-    const std::size_t size = text_.size();
-    text_ += '/';
-    text_ += std::to_string(index);
-    return Segment(*this, size);
+    parts_.push_back({{}, index, true});
+    return Segment(*this);
+}
+
+std::string JsonPath::Text() const {
+    std::string text;
+    for (const Part& part : parts_) {
+        if (part.isIndex)
+            text.append("/").append(std::to_string(part.index));
+        else
+            AppendPointerMember(text, part.member);
+    }
+    return text;
 }
 
 }  // namespace engine::serialize

@@ -13,11 +13,9 @@ constexpr std::string_view kTypeKey = "$type";
 constexpr std::string_view kRefKey = "$ref";
 constexpr std::string_view kAssetKey = "$asset";
 
-Node MakeNode(Node::Kind kind, const reflect::TypeInfo* type) {
-    Node node;
-    node.kind = kind;
-    node.type = type;
-    return node;
+// Made with its value in place rather than assigned one after: a file holds thousands.
+Node MakeNode(Node::Kind kind, const reflect::TypeInfo* type, reflect::Value value = {}) {
+    return Node{kind, type, std::move(value), 0, {}, {}};
 }
 
 std::string ReferenceForms(const reflect::TypeInfo& declared) {
@@ -55,9 +53,7 @@ Node NodeDecoder::Decode(const Json& json, const reflect::TypeInfo& type, JsonPa
         case reflect::TypeKind::Enum: {
             auto value = ScalarFromJson(json, type);
             if (!value) FailScalar(json, type, path);
-            Node node = MakeNode(Node::Kind::Value, &type);
-            node.value = std::move(*value);
-            return node;
+            return MakeNode(Node::Kind::Value, &type, std::move(*value));
         }
         case reflect::TypeKind::Record:
             return DecodeRecord(json, type, path);
@@ -88,7 +84,7 @@ std::vector<NodeMember> NodeDecoder::DecodeFields(const Json& json, const reflec
             FailText(path, "a persisted field of " + type.FullName() + " (" + PersistedFieldNames(type) + ")",
                      "the unknown member " + Json(key).dump());
         }
-        members.push_back({field, Decode(value, *field->type, path)});
+        members.emplace_back(field, Decode(value, *field->type, path));
     }
     return members;
 }
@@ -129,11 +125,11 @@ Node NodeDecoder::DecodePlainObject(const Json& json, const reflect::TypeInfo& d
 const reflect::TypeInfo& NodeDecoder::RuntimeType(const Json& name, const reflect::TypeInfo& declared,
                                                   JsonPath& path) const {
     const auto segment = path.Push(kTypeKey);
-    const std::string expected = "the name of a plain type that is a " + declared.FullName();
-    if (!name.is_string()) Fail(path, expected, name);
+    const auto expected = [&] { return "the name of a plain type that is a " + declared.FullName(); };
+    if (!name.is_string()) Fail(path, expected(), name);
     const reflect::TypeInfo* runtime = reflect::TypeRegistry::Find(name.get_ref<const std::string&>());
     if (!runtime || !runtime->IsReference() || runtime->IsEngineObjectType() || !declared.IsAssignableFrom(*runtime))
-        Fail(path, expected, name);
+        Fail(path, expected(), name);
     return *runtime;
 }
 
@@ -175,9 +171,7 @@ Node NodeDecoder::DecodeAsset(const Json& assetPath, const reflect::TypeInfo& de
     if (!declared.IsInstance(asset.get()))
         FailText(path, "an asset of type " + declared.FullName(),
                  assetPath.dump() + ", a " + (asset ? asset->GetType().FullName() : std::string("removed asset")));
-    Node node = MakeNode(Node::Kind::FixedRef, &asset->GetType());
-    node.value = reflect::Value(std::static_pointer_cast<Object>(asset.lock()));
-    return node;
+    return MakeNode(Node::Kind::FixedRef, &asset->GetType(), std::static_pointer_cast<Object>(asset.lock()));
 }
 
 }  // namespace engine::serialize

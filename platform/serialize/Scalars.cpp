@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 #include "platform/reflect/ValueTraits.h"
 
@@ -83,10 +84,11 @@ template <std::size_t N> std::optional<std::array<float, N>> FloatsOf(const Json
     return parts;
 }
 
-template <std::size_t N, class Make> std::optional<reflect::Value> MathValueOf(const Json& json, Make make) {
+// A math value (a vector, quaternion, colour or rect) made of its N float parts.
+template <class T, std::size_t N> std::optional<reflect::Value> MathFromJson(const Json& json) {
     const auto parts = FloatsOf<N>(json);
     if (!parts) return std::nullopt;
-    return reflect::Value(make(*parts));
+    return reflect::Value(std::apply([](auto... part) { return T{part...}; }, *parts));
 }
 
 std::optional<reflect::Value> EnumFromJson(const Json& json, const reflect::TypeInfo& type) {
@@ -128,6 +130,36 @@ std::optional<reflect::Value> DoubleFromJson(const Json& json) {
     const auto number = NumberOf(json);
     if (!number) return std::nullopt;
     return reflect::Value(*number);
+}
+
+std::optional<reflect::Value> BoolFromJson(const Json& json) {
+    return json.is_boolean() ? std::optional(reflect::Value(json.get<bool>())) : std::nullopt;
+}
+
+// How a value of each primitive type is read, found by the type's address: a file holds
+// thousands of values, and asking each type function in turn cost more than reading them.
+struct ScalarReader {
+    const reflect::TypeInfo* type;
+    std::optional<reflect::Value> (*read)(const Json& json);
+};
+
+const std::array<ScalarReader, 13>& ScalarReaders() {
+    static const std::array<ScalarReader, 13> readers = {
+        ScalarReader{&reflect::BoolType(), &BoolFromJson},
+        {&reflect::Int32Type(), &IntegerFromJson<std::int32_t>},
+        {&reflect::Int64Type(), &IntegerFromJson<std::int64_t>},
+        {&reflect::FloatType(), &FloatFromJson},
+        {&reflect::DoubleType(), &DoubleFromJson},
+        {&reflect::CharType(), &CharFromJson},
+        {&reflect::StringType(), &TextFromJson},
+        {&reflect::Vector2Type(), &MathFromJson<Vector2, 2>},
+        {&reflect::Vector3Type(), &MathFromJson<Vector3, 3>},
+        {&reflect::Vector4Type(), &MathFromJson<Vector4, 4>},
+        {&reflect::QuaternionType(), &MathFromJson<Quaternion, 4>},
+        {&reflect::ColorType(), &MathFromJson<Color, 4>},
+        {&reflect::RectType(), &MathFromJson<Rect, 4>},
+    };
+    return readers;
 }
 
 template <class Int> std::string WholeNumberRange() {
@@ -173,25 +205,9 @@ Json EnumJson(const reflect::EnumValue& v) {
 }  // namespace
 
 std::optional<reflect::Value> ScalarFromJson(const Json& json, const reflect::TypeInfo& type) {
-    using engine::Color, engine::Quaternion, engine::Rect, engine::Vector2, engine::Vector3, engine::Vector4;
     if (type.Kind() == reflect::TypeKind::Enum) return EnumFromJson(json, type);
-    if (&type == &reflect::BoolType())
-        return json.is_boolean() ? std::optional(reflect::Value(json.get<bool>())) : std::nullopt;
-    if (&type == &reflect::Int32Type()) return IntegerFromJson<std::int32_t>(json);
-    if (&type == &reflect::Int64Type()) return IntegerFromJson<std::int64_t>(json);
-    if (&type == &reflect::FloatType()) return FloatFromJson(json);
-    if (&type == &reflect::DoubleType()) return DoubleFromJson(json);
-    if (&type == &reflect::CharType()) return CharFromJson(json);
-    if (&type == &reflect::StringType()) return TextFromJson(json);
-    if (&type == &reflect::Vector2Type()) return MathValueOf<2>(json, [](auto p) { return Vector2{p[0], p[1]}; });
-    if (&type == &reflect::Vector3Type()) return MathValueOf<3>(json, [](auto p) { return Vector3{p[0], p[1], p[2]}; });
-    if (&type == &reflect::Vector4Type())
-        return MathValueOf<4>(json, [](auto p) { return Vector4{p[0], p[1], p[2], p[3]}; });
-    if (&type == &reflect::QuaternionType())
-        return MathValueOf<4>(json, [](auto p) { return Quaternion{p[0], p[1], p[2], p[3]}; });
-    if (&type == &reflect::ColorType())
-        return MathValueOf<4>(json, [](auto p) { return Color{p[0], p[1], p[2], p[3]}; });
-    if (&type == &reflect::RectType()) return MathValueOf<4>(json, [](auto p) { return Rect{p[0], p[1], p[2], p[3]}; });
+    for (const ScalarReader& reader : ScalarReaders())
+        if (reader.type == &type) return reader.read(json);
     return std::nullopt;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/serialize/TextFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -32,6 +36,13 @@ std::optional<std::string> ReadProblem(const std::filesystem::path& file) {
     const std::ifstream in(file, std::ios::binary);
     if (in) return std::nullopt;
     return errno ? OpenError() : std::string("it cannot be opened");
+}
+
+bool IsReadableRegularFile(const std::string& file) {
+    // A status and an access check cost less than opening and closing the file.
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {

@@ -12,6 +12,9 @@ namespace engine::serialize {
 std::string ReadTextFile(const std::filesystem::path& file);
 // Why the file cannot be opened for reading ("Permission denied"); none when it can.
 std::optional<std::string> ReadProblem(const std::filesystem::path& file);
+// Whether `file` is a regular file that the process may read, without opening it: the quick
+// check of a file that is expected to be there (its status and ReadProblem tell why one is not).
+bool IsReadableRegularFile(const std::string& file);
 // Throws InvalidOperationError naming the file when it cannot be written.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);
 

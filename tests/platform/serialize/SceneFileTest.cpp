@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UnknownField", PROBE_SCENE(R"({"m_count":1,"m_nope":1})"),
                  "/objects/0/components/0/fields/m_nope: expected a persisted field of SerializeTest.Probe (m_count, "
                  "m_target, m_peer, m_shape, m_calls, m_spawn, m_palette), found the unknown member \"m_nope\""},
+        // Pointers escape "/" and "~" in member names.
+        BadScene{"UnknownFieldNamedWithPointerSigns", PROBE_SCENE(R"({"m_count":1,"a/b~c":1})"),
+                 "/objects/0/components/0/fields/a~1b~0c: expected a persisted field of SerializeTest.Probe (m_count, "
+                 "m_target, m_peer, m_shape, m_calls, m_spawn, m_palette), found the unknown member \"a/b~c\""},
         BadScene{"FieldNotPersisted", PROBE_SCENE(R"({"counter":1})"),
                  "/objects/0/components/0/fields/counter: expected a persisted field of SerializeTest.Probe (m_count, "
                  "m_target, m_peer, m_shape, m_calls, m_spawn, m_palette), found the unknown member \"counter\""},
