@@ -15,14 +15,6 @@ namespace engine {
 
 namespace {
 
-// After the entry in `removed` went away and the last one took its slot: `hadRemoved` and
-// `hadLast` say whether the list held each of them.
-void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, bool hadRemoved, std::size_t last,
-                   bool hadLast) {
-    if (hadRemoved) std::erase(slots, removed);
-    if (hadLast && last != removed) std::replace(slots.begin(), slots.end(), last, removed);
-}
-
 void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
     const std::vector<std::shared_ptr<Component>> components = object.Components();
     for (const auto& c : components) {
@@ -55,8 +47,8 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.SetSlot({}, slot);
     slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
     // Placed in the grid by the refresh before the next query or contact update.
-    Mark(slot, &Entry::pending, pendingSlots_);
-    if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
+    pending_.Add(static_cast<SlotList::Slot>(slot));
+    if (HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -69,11 +61,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     grid_.Move(slot, removed.cells, {});
     contacts_.Forget(removed.id);
     UnlinkFromOwner(slot);
+    // The last entry takes the freed slot: every list that names it follows.
     const std::size_t last = entries_.size() - 1;
     const Entry& moving = entries_[last];
-    RenumberSlots(pendingSlots_, slot, removed.pending, last, moving.pending);
-    RenumberSlots(dynamicSlots_, slot, removed.dynamic, last, moving.dynamic);
-    RenumberSlots(changedSlots_, slot, removed.changed, last, moving.changed);
+    for (SlotList* list : {&pending_, &dynamic_, &changed_}) {
+        list->Remove(static_cast<SlotList::Slot>(slot));
+        list->Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
+    }
     if (slot != last) {
         auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
         std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
@@ -87,25 +81,47 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-    if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
+    if (collider.Slot() != Collider::kUnregistered) pending_.Add(static_cast<SlotList::Slot>(collider.Slot()));
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    if (body.Slot() != RigidBody::kUnregistered) return;
+    const std::size_t slot = bodies_.size();
     bodies_.push_back(&body);
+    bodyOrder_.Add(static_cast<SlotList::Slot>(slot));
+    body.SetSlot({}, slot);
     MarkDynamic(body.Owner(), true);
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
+    if (body.Slot() == RigidBody::kUnregistered) return;
     Forget(body);
     MarkDynamic(body.Owner(), HasBody(body.Owner()));
 }
 
-void PhysicsWorld::Forget(RigidBody& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::Forget(RigidBody& body) {
+    const std::size_t slot = body.Slot();
+    if (slot == RigidBody::kUnregistered) return;
+    const bool known = slot < bodies_.size() && bodies_[slot] == &body;
+    DROPSTEP_INVARIANT(known, "a registered body's slot holds that body");
+    if (!known) return;
+    // The last body takes the freed slot, keeping its place in the order.
+    const std::size_t last = bodies_.size() - 1;
+    bodyOrder_.Remove(static_cast<SlotList::Slot>(slot));
+    bodyOrder_.Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
+    bodies_[slot] = bodies_[last];
+    bodies_[slot]->SetSlot({}, slot);
+    bodies_.pop_back();
+    body.SetSlot({}, RigidBody::kUnregistered);
+}
 
-bool PhysicsWorld::HasBody(const SceneObject& object) const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });
+// Read from the object's own few components, so that it costs the same however many bodies
+// the physics holds.
+bool PhysicsWorld::HasBody(const SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& c) {
+        const auto* body = dynamic_cast<const RigidBody*>(c.get());
+        return body && body->Slot() != RigidBody::kUnregistered;
+    });
 }
 
 // The colliders of one object.
@@ -124,21 +140,11 @@ template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& objec
 
 void PhysicsWorld::MarkDynamic(const SceneObject& object, bool dynamic) {
     ForEachSlotOn(object, [&](std::size_t slot) {
-        if (entries_[slot].dynamic == dynamic) return;
         if (dynamic)
-            Mark(slot, &Entry::dynamic, dynamicSlots_);
-        else {
-            entries_[slot].dynamic = false;
-            std::erase(dynamicSlots_, slot);
-        }
+            dynamic_.Add(static_cast<SlotList::Slot>(slot));
+        else
+            dynamic_.Remove(static_cast<SlotList::Slot>(slot));
     });
-}
-
-void PhysicsWorld::Mark(std::size_t slot, SlotFlag flag, SlotList& list) {
-    bool& marked = entries_[slot].*flag;
-    if (marked) return;
-    marked = true;
-    list.push_back(slot);
 }
 
 // Keeping the grid up to date.
@@ -183,16 +189,13 @@ void PhysicsWorld::Refresh(std::size_t slot, RefreshCondition condition) {
     const SpatialGrid::CellRange cells = unplaced ? SpatialGrid::CellRange{} : grid_.RangeOf(entry.bounds);
     grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
     entry.cells = cells;
-    Mark(slot, &Entry::changed, changedSlots_);
+    changed_.Add(static_cast<SlotList::Slot>(slot));
 }
 
 void PhysicsWorld::RefreshBeforeQuery() {
-    for (std::size_t slot : pendingSlots_) {
-        Refresh(slot, RefreshCondition::Always);
-        entries_[slot].pending = false;
-    }
-    pendingSlots_.clear();
-    for (std::size_t slot : dynamicSlots_) Refresh(slot, RefreshCondition::IfMoved);
+    pending_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::Always); });
+    pending_.Clear();
+    dynamic_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsWorld::SyncTransforms(Engine& engine) {
@@ -224,7 +227,7 @@ void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
 }
 
 void PhysicsWorld::IntegrateBodies(float dt) {
-    for (RigidBody* body : bodies_) body->Integrate(gravity_, dt);
+    bodyOrder_.ForEach([&](std::size_t slot) { bodies_[slot]->Integrate(gravity_, dt); });
 }
 
 // Queries.
@@ -267,11 +270,10 @@ void PhysicsWorld::FindTouchingPairs() {
     changedIds_.clear();
     touching_.clear();
     touchingColliders_.clear();
-    for (std::size_t slot : changedSlots_) {
+    changed_.ForEach([&](std::size_t slot) {
         Entry& entry = entries_[slot];
-        entry.changed = false;
         changedIds_.push_back(entry.id);  // an unplaced collider's contacts end
-        if (entry.unplaced) continue;
+        if (entry.unplaced) return;
         const std::uint32_t stamp = ++stamp_;
         entry.stamp = stamp;
         grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {
@@ -280,8 +282,8 @@ void PhysicsWorld::FindTouchingPairs() {
             other.stamp = stamp;
             if ((entry.trigger || other.trigger) && entry.shape.Overlaps(other.shape)) NoteTouching(entry, other);
         });
-    }
-    changedSlots_.clear();
+    });
+    changed_.Clear();
 }
 
 void PhysicsWorld::NoteTouching(const Entry& a, const Entry& b) {
@@ -291,7 +293,7 @@ void PhysicsWorld::NoteTouching(const Entry& a, const Entry& b) {
 }
 
 void PhysicsWorld::DeliverTriggerContacts() {
-    if (changedSlots_.empty()) return;
+    if (changed_.Empty()) return;
     FindTouchingPairs();
     const std::vector<std::size_t>& started = contacts_.Update(changedIds_, touching_);
     if (started.empty()) return;

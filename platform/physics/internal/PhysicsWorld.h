@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RayHit.h"
 #include "platform/physics/internal/ListTable.h"
+#include "platform/physics/internal/SlotList.h"
 #include "platform/physics/internal/SpatialGrid.h"
 #include "platform/physics/internal/TriggerContacts.h"
 #include "platform/reflect/Math.h"
@@ -73,10 +74,6 @@ private:
         std::uint64_t id = 0;
         std::uint32_t stamp = 0;  // the last query that visited it
         bool trigger = false;
-        // Each flag below says the slot is in the list of the same name.
-        bool dynamic = false;   // on a rigid body: brought up to date before every query
-        bool pending = false;   // enabled or reshaped since the last sync
-        bool changed = false;   // placed anew since the last contact update
         bool unplaced = false;  // its placement is not finite: out of the grid, queries and contacts
         ColliderShape shape;
         Bounds bounds;
@@ -84,12 +81,8 @@ private:
         SpatialGrid::CellRange cells;
         Pose pose;  // the collider's object first, then its ancestors
     };
-    using SlotList = std::vector<std::size_t>;
-    using SlotFlag = bool Entry::*;
-
     static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
     static void CapturePose(const SceneObject& object, Pose& out);
-    void Mark(std::size_t slot, SlotFlag flag, SlotList& list);
     enum class RefreshCondition : bool { IfMoved, Always };
     void Refresh(std::size_t slot, RefreshCondition condition);
     void RefreshBeforeQuery();
@@ -100,7 +93,7 @@ private:
     void UnlinkFromOwner(std::size_t slot);
     template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
-    bool HasBody(const SceneObject& object) const;
+    static bool HasBody(const SceneObject& object);
     void IntegrateBodies(float dt);
     void FindTouchingPairs();
     void NoteTouching(const Entry& a, const Entry& b);
@@ -110,10 +103,14 @@ private:
     std::vector<Entry> entries_;
     ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
     std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
-    SlotList pendingSlots_;
-    SlotList dynamicSlots_;
-    SlotList changedSlots_;
+    // The slots of the colliders that are:
+    SlotList pending_;  // enabled or reshaped since the last sync
+    SlotList dynamic_;  // on a rigid body: brought up to date before every query
+    SlotList changed_;  // placed anew since the last contact update
+    // The registered bodies by their slot (the last one takes the slot of one that leaves),
+    // and the order they move in: the order they came in.
     std::vector<RigidBody*> bodies_;
+    SlotList bodyOrder_;
     TriggerContacts contacts_;
     // The last contact update's findings, kept so that a step allocates nothing.
     std::vector<TriggerContacts::Id> changedIds_;
