@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineBadge.h"
 #include "platform/core/Forward.h"
+#include "platform/core/MovedObjects.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
 #include "platform/core/WalkStack.h"
@@ -137,7 +138,6 @@ public:
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
     void NoteMoved(EngineBadge);
-    void ClearMoved(EngineBadge) { moved_ = false; }
 
 private:
     static bool IsLive(const Component& c);
@@ -150,13 +150,13 @@ private:
     std::string name_;
     bool active_ = true;
     bool activeInTree_ = true;
-    bool moved_ = false;
     int layer_ = 0;
     engine::Transform transform_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    MovedMark moved_;  // while in the engine's list of moved objects
 };
 
 }  // namespace engine

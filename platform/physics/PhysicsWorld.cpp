@@ -206,8 +206,7 @@ void PhysicsWorld::SyncTransforms(Engine& engine) {
     // moved ancestor.
     engine.TakeMovedObjects(moved_);
     std::size_t budget = entries_.size();
-    for (const auto& moved : moved_) {
-        if (!moved) continue;
+    for (const SceneObject* moved : moved_) {
         const IterationDecision walk = moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
             if (budget == 0) return IterationDecision::Break;
             --budget;

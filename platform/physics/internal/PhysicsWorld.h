@@ -102,7 +102,7 @@ private:
     SpatialGrid grid_;
     std::vector<Entry> entries_;
     ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
-    std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
+    std::vector<SceneObject*> moved_;      // reused buffer of the objects that moved
     // The slots of the colliders that are:
     SlotList pending_;  // enabled or reshaped since the last sync
     SlotList dynamic_;  // on a rigid body: brought up to date before every query
