@@ -45,7 +45,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
     collider.SetSlot({}, slot);
-    slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
+    Link(slotsOn_, entry.owner, slot);
     // Placed in the grid by the refresh before the next query or contact update.
     pending_.Add(static_cast<SlotList::Slot>(slot));
     if (HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
@@ -60,7 +60,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const Entry& removed = entries_[slot];
     grid_.Move(slot, removed.cells, {});
     contacts_.Forget(removed.id);
-    UnlinkFromOwner(slot);
+    Unlink(slotsOn_, removed.owner, slot);
     // The last entry takes the freed slot: every list that names it follows.
     const std::size_t last = entries_.size() - 1;
     const Entry& moving = entries_[last];
@@ -69,9 +69,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         list->Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
     }
     if (slot != last) {
-        auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
-        std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
-                     static_cast<ListTable::Item>(slot));
+        Renumber(slotsOn_, moving.owner, last, slot);
         grid_.Renumber(last, slot, moving.cells);
         entries_[slot] = std::move(entries_[last]);
         entries_[slot].collider->SetSlot({}, slot);
@@ -87,8 +85,9 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 void PhysicsWorld::Add(RigidBody& body) {
     if (body.Slot() != RigidBody::kUnregistered) return;
     const std::size_t slot = bodies_.size();
-    bodies_.push_back(&body);
+    bodies_.push_back({&body, &body.Owner()});
     bodyOrder_.Add(static_cast<SlotList::Slot>(slot));
+    Link(bodiesOn_, &body.Owner(), slot);
     body.SetSlot({}, slot);
     MarkDynamic(body.Owner(), true);
 }
@@ -102,35 +101,41 @@ void PhysicsWorld::Remove(RigidBody& body) {
 void PhysicsWorld::Forget(RigidBody& body) {
     const std::size_t slot = body.Slot();
     if (slot == RigidBody::kUnregistered) return;
-    const bool known = slot < bodies_.size() && bodies_[slot] == &body;
+    const bool known = slot < bodies_.size() && bodies_[slot].body == &body;
     DROPSTEP_INVARIANT(known, "a registered body's slot holds that body");
     if (!known) return;
+    Unlink(bodiesOn_, bodies_[slot].owner, slot);
     // The last body takes the freed slot, keeping its place in the order.
     const std::size_t last = bodies_.size() - 1;
     bodyOrder_.Remove(static_cast<SlotList::Slot>(slot));
     bodyOrder_.Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
-    bodies_[slot] = bodies_[last];
-    bodies_[slot]->SetSlot({}, slot);
+    if (slot != last) {
+        Renumber(bodiesOn_, bodies_[last].owner, last, slot);
+        bodies_[slot] = bodies_[last];
+        bodies_[slot].body->SetSlot({}, slot);
+    }
     bodies_.pop_back();
     body.SetSlot({}, RigidBody::kUnregistered);
 }
 
-// Read from the object's own few components, so that it costs the same however many bodies
-// the physics holds.
-bool PhysicsWorld::HasBody(const SceneObject& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& c) {
-        const auto* body = dynamic_cast<const RigidBody*>(c.get());
-        return body && body->Slot() != RigidBody::kUnregistered;
-    });
+bool PhysicsWorld::HasBody(const SceneObject& object) const { return bodiesOn_.Find(OwnerKey(&object)) != nullptr; }
+
+// The colliders and bodies of each object: a few per object, so the lists are searched.
+
+void PhysicsWorld::Link(ListTable& table, const SceneObject* owner, std::size_t slot) {
+    table.Get(OwnerKey(owner)).push_back(static_cast<ListTable::Item>(slot));
 }
 
-// The colliders of one object.
-
-void PhysicsWorld::UnlinkFromOwner(std::size_t slot) {
-    const ListTable::Key key = OwnerKey(entries_[slot].owner);
-    std::vector<ListTable::Item>& slots = slotsOn_.Get(key);
+void PhysicsWorld::Unlink(ListTable& table, const SceneObject* owner, std::size_t slot) {
+    const ListTable::Key key = OwnerKey(owner);
+    std::vector<ListTable::Item>& slots = table.Get(key);
     std::erase(slots, static_cast<ListTable::Item>(slot));
-    if (slots.empty()) slotsOn_.Erase(key);
+    if (slots.empty()) table.Erase(key);
+}
+
+void PhysicsWorld::Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to) {
+    std::vector<ListTable::Item>& slots = table.Get(OwnerKey(owner));
+    std::replace(slots.begin(), slots.end(), static_cast<ListTable::Item>(from), static_cast<ListTable::Item>(to));
 }
 
 template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
@@ -226,7 +231,7 @@ void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
 }
 
 void PhysicsWorld::IntegrateBodies(float dt) {
-    bodyOrder_.ForEach([&](std::size_t slot) { bodies_[slot]->Integrate(gravity_, dt); });
+    bodyOrder_.ForEach([&](std::size_t slot) { bodies_[slot].body->Integrate(gravity_, dt); });
 }
 
 // Queries.

@@ -90,10 +90,12 @@ private:
     void RefreshEveryCollider();
     // Only the address: an entry's object may be going away when its collider is removed.
     static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
-    void UnlinkFromOwner(std::size_t slot);
+    static void Link(ListTable& table, const SceneObject* owner, std::size_t slot);
+    static void Unlink(ListTable& table, const SceneObject* owner, std::size_t slot);
+    static void Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to);
     template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
-    static bool HasBody(const SceneObject& object);
+    bool HasBody(const SceneObject& object) const;
     void IntegrateBodies(float dt);
     void FindTouchingPairs();
     void NoteTouching(const Entry& a, const Entry& b);
@@ -101,16 +103,21 @@ private:
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
-    std::vector<SceneObject*> moved_;      // reused buffer of the objects that moved
+    ListTable slotsOn_;                // the registered colliders of each object that has one, by OwnerKey
+    std::vector<SceneObject*> moved_;  // reused buffer of the objects that moved
     // The slots of the colliders that are:
     SlotList pending_;  // enabled or reshaped since the last sync
     SlotList dynamic_;  // on a rigid body: brought up to date before every query
     SlotList changed_;  // placed anew since the last contact update
     // The registered bodies by their slot (the last one takes the slot of one that leaves),
-    // and the order they move in: the order they came in.
-    std::vector<RigidBody*> bodies_;
+    // the order they move in (the order they came in), and those of each object.
+    struct BodyEntry {
+        RigidBody* body;
+        const SceneObject* owner;  // only the address once the body goes (see Forget)
+    };
+    std::vector<BodyEntry> bodies_;
     SlotList bodyOrder_;
+    ListTable bodiesOn_;  // by OwnerKey
     TriggerContacts contacts_;
     // The last contact update's findings, kept so that a step allocates nothing.
     std::vector<TriggerContacts::Id> changedIds_;
