@@ -39,13 +39,14 @@ void PhysicsWorld::Add(Collider& collider) {
     const bool unregistered = collider.Slot() == Collider::kUnregistered;
     DROPSTEP_INVARIANT(unregistered, "a collider is registered with the physics once");
     if (!unregistered) return;
-    const std::size_t slot = entries_.size();
-    Entry& entry = entries_.emplace_back();
+    const std::size_t slot = NewSlot();
+    Entry& entry = entries_[slot];
     entry.collider = &collider;
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
     collider.SetSlot({}, slot);
     Link(slotsOn_, entry.owner, slot);
+    registered_.Add(static_cast<SlotList::Slot>(slot));
     // Placed in the grid by the refresh before the next query or contact update.
     pending_.Add(static_cast<SlotList::Slot>(slot));
     if (HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
@@ -57,25 +58,27 @@ void PhysicsWorld::Remove(Collider& collider) {
     const bool known = slot < entries_.size() && entries_[slot].collider == &collider;
     DROPSTEP_INVARIANT(known, "a registered collider's slot holds that collider");
     if (!known) return;
-    const Entry& removed = entries_[slot];
-    grid_.Move(slot, removed.cells, {});
+    Entry& removed = entries_[slot];
+    grid_.Move(static_cast<SpatialGrid::Item>(slot), removed.cells, {});
     contacts_.Forget(removed.id);
-    Unlink(slotsOn_, removed.owner, slot);
-    // The last entry takes the freed slot: every list that names it follows.
-    const std::size_t last = entries_.size() - 1;
-    const Entry& moving = entries_[last];
-    for (SlotList* list : {&pending_, &dynamic_, &changed_}) {
+    for (SlotList* list : {&registered_, &pending_, &dynamic_, &changed_})
         list->Remove(static_cast<SlotList::Slot>(slot));
-        list->Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
-    }
-    if (slot != last) {
-        Renumber(slotsOn_, moving.owner, last, slot);
-        grid_.Renumber(last, slot, moving.cells);
-        entries_[slot] = std::move(entries_[last]);
-        entries_[slot].collider->SetSlot({}, slot);
-    }
-    entries_.pop_back();
+    Unlink(slotsOn_, removed.owner, slot);
+    // The slot waits for the next collider.
+    removed.collider = nullptr;
+    freeSlots_.push_back(slot);
     collider.SetSlot({}, Collider::kUnregistered);
+}
+
+std::size_t PhysicsWorld::NewSlot() {
+    if (freeSlots_.empty()) {
+        entries_.emplace_back();
+        return entries_.size() - 1;
+    }
+    const std::size_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    entries_[slot] = Entry{};
+    return slot;
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
@@ -210,7 +213,7 @@ void PhysicsWorld::SyncTransforms(Engine& engine) {
     // is refreshed instead: a deep chain of moved objects would otherwise be walked once per
     // moved ancestor.
     engine.TakeMovedObjects(moved_);
-    std::size_t budget = entries_.size();
+    std::size_t budget = ColliderCount();
     for (const SceneObject* moved : moved_) {
         const IterationDecision walk = moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
             if (budget == 0) return IterationDecision::Break;
@@ -223,7 +226,7 @@ void PhysicsWorld::SyncTransforms(Engine& engine) {
 }
 
 void PhysicsWorld::RefreshEveryCollider() {
-    for (std::size_t slot = 0; slot < entries_.size(); ++slot) Refresh(slot, RefreshCondition::IfMoved);
+    registered_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {

@@ -37,7 +37,7 @@ public:
     void SetGravity(Vector3 gravity) { gravity_ = gravity; }
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
-    std::size_t ColliderCount() const { return entries_.size(); }
+    std::size_t ColliderCount() const { return entries_.size() - freeSlots_.size(); }
     std::size_t ContactCount() const { return contacts_.Count(); }
 
     void Add(Collider& collider);
@@ -66,7 +66,8 @@ private:
         std::uint8_t count = 0;  // kPoseLevels + 1: too deep to keep
     };
 
-    // What the physics knows of one registered collider; its slot is its grid item.
+    // What the physics knows of one registered collider; its slot is its grid item. The slot
+    // of a removed collider holds none until a new collider takes it.
     struct Entry {
         // What a query reads first, together.
         Collider* collider = nullptr;
@@ -90,6 +91,7 @@ private:
     void RefreshEveryCollider();
     // Only the address: an entry's object may be going away when its collider is removed.
     static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
+    std::size_t NewSlot();
     static void Link(ListTable& table, const SceneObject* owner, std::size_t slot);
     static void Unlink(ListTable& table, const SceneObject* owner, std::size_t slot);
     static void Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to);
@@ -103,12 +105,14 @@ private:
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    ListTable slotsOn_;                // the registered colliders of each object that has one, by OwnerKey
-    std::vector<SceneObject*> moved_;  // reused buffer of the objects that moved
+    std::vector<std::size_t> freeSlots_;  // the slots of removed colliders, for the next ones
+    ListTable slotsOn_;                   // the colliders of each object that has one, by OwnerKey
+    std::vector<SceneObject*> moved_;     // reused buffer of the objects that moved
     // The slots of the colliders that are:
-    SlotList pending_;  // enabled or reshaped since the last sync
-    SlotList dynamic_;  // on a rigid body: brought up to date before every query
-    SlotList changed_;  // placed anew since the last contact update
+    SlotList registered_;  // registered, in the order they came
+    SlotList pending_;     // enabled or reshaped since the last sync
+    SlotList dynamic_;     // on a rigid body: brought up to date before every query
+    SlotList changed_;     // placed anew since the last contact update
     // The registered bodies by their slot (the last one takes the slot of one that leaves),
     // the order they move in (the order they came in), and those of each object.
     struct BodyEntry {
