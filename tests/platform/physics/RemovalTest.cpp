@@ -108,9 +108,9 @@ protected:
         if (way == Way::RemoveCollider) engine::RemoveNow(cubes[i]);
         if (way == Way::DisableCollider) cubes[i]->SetEnabled(false);
     }
-    void PutBack(int i, engine::SceneObject& object, Way way) {
+    void PutBack(int i, const engine::Ref<engine::SceneObject>& object, Way way) {
         if (way == Way::RemoveObject) cubes[i] = Box(CubeName(i), Place(i), 0, level);
-        if (way == Way::RemoveCollider) cubes[i] = object.Add<engine::BoxCollider>();
+        if (way == Way::RemoveCollider) cubes[i] = object->Add<engine::BoxCollider>();
         if (way == Way::DisableCollider) cubes[i]->SetEnabled(true);
     }
 };
@@ -123,7 +123,7 @@ TEST_P(RemovalOrderTest, LeavesThePhysicsSeeingExactlyTheLiveColliders) {
     if (moment == Moment::AfterFirstStep) StepFrames(1, kStep);
     for (int i : removal.order) Take(i, way);
     ExpectSeesExactlyTheLiveCubes();
-    for (int i : removal.order) PutBack(i, *objects[i], way);
+    for (int i : removal.order) PutBack(i, objects[i], way);
     ExpectSeesExactlyTheLiveCubes();
 }
 
