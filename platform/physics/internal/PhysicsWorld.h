@@ -82,6 +82,7 @@ private:
         SpatialGrid::CellRange cells;
         Pose pose;  // the collider's object first, then its ancestors
     };
+
     static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
     static void CapturePose(const SceneObject& object, Pose& out);
     enum class RefreshCondition : bool { IfMoved, Always };
