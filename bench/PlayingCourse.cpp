@@ -2,9 +2,9 @@
 
 #include "gameplay/Collect_Coins.h"
 #include "gameplay/CubeBlock.h"
+#include "gameplay/EventManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelTemplate.h"
-#include "gameplay/PlayerController.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -59,15 +59,14 @@ PlayingScene::PlayingScene() {
     list_->Levels.push_back({"Course", engine::Ref<engine::ObjectTemplate>(course_)});
     LevelManager::Required().LevelsSO = engine::Ref<LevelsSO>(list_);
     engine_.Step(kFrame);
+    EventManager& hub = EventManager::Required();
+    for (engine::Event<>* ending : {&hub.OnDeadAction, &hub.OnVictoryAction})
+        endings_.push_back(ending->Subscribe([this] { over_ = true; }));
     Restart();
 }
 
-bool PlayingScene::Over() const {
-    auto ball = LevelManager::Required().LoadedBall;
-    return !ball || ball->Find<PlayerController>()->IsGameOver();
-}
-
 void PlayingScene::Restart() {
+    over_ = false;
     engine::FindFirstInScenes<UIManager>()->RestartLevel();
     engine_.Input().QueuePrimaryPress();
     for (int i = 0; i < kWarmFrames; ++i) Frame();

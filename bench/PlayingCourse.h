@@ -2,12 +2,13 @@
 // The benchmarks' course: a 500-cube level (one long staircase the ball goes down on its own,
 // a coin every fifth cube) and the gameplay scene playing it mid-level.
 #include <memory>
+#include <vector>
 
 #include "gameplay/LevelsSO.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/reflect/Math.h"
 #include "platform/reflect/Ref.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/serialize/ObjectTemplate.h"
 
 namespace bench::course {
@@ -33,7 +34,9 @@ public:
     PlayingScene();
 
     void Frame() { engine_.Step(kFrame); }
-    bool Over() const;
+    // Whether the level ended (lost or won) since the last restart. Told by the game's own
+    // end-of-level events, so that asking costs the measured frames nothing.
+    bool Over() const { return over_; }
     // A new level through the start control's operation, the first tap, and the warm-up.
     void Restart();
     engine::Engine& Engine() { return engine_; }
@@ -43,6 +46,8 @@ private:
     engine::Engine engine_;
     std::shared_ptr<engine::ObjectTemplate> course_ = CourseTemplate();
     std::shared_ptr<LevelsSO> list_ = std::make_shared<LevelsSO>();
+    bool over_ = false;
+    std::vector<engine::Subscription> endings_;
 };
 
 }  // namespace bench::course

@@ -1,4 +1,5 @@
-// The cost of a raycast among thousands of colliders against testing one known box by hand.
+// The cost of a raycast among thousands of colliders against testing one known box by hand,
+// and how the cost of destroying a level grows with its size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 
@@ -83,7 +85,50 @@ void RaycastGridBaseline(benchmark::State& state) {
     }
 }
 
+// Destroying a level before its first physics step: a root with `cubes` children, each a
+// cube with a box collider on a staircase, built outside the measured time, then removed
+// together with the frame that lets them go. Every iteration destroys kLevelDestroyCubes
+// cubes in levels of `cubes`, so the ratio of two sizes is the ratio of their costs per cube.
+constexpr int kLevelDestroyCubes = 100000;
+
+engine::Ref<engine::SceneObject> BuildLevel(int cubes) {
+    auto level = engine::SceneObject::Create("Level");
+    for (int i = 0; i < cubes; ++i) {
+        auto cube = engine::SceneObject::Create("Block_0", level);
+        cube->SetLayer(kCubeLayer);
+        cube->Transform().SetLocalPosition({static_cast<float>(i % 2), static_cast<float>(-i), static_cast<float>(-i)});
+        cube->Add<engine::BoxCollider>();
+    }
+    return level;
+}
+
+void DestroyLevels(benchmark::State& state, int cubes) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine engine;
+    const double step = engine.Time().fixedStep;  // a physics step in every frame
+    engine.Step(step);
+    for (auto _ : state)
+        for (int done = 0; done < kLevelDestroyCubes; done += cubes) {
+            state.PauseTiming();
+            const auto level = BuildLevel(cubes);
+            state.ResumeTiming();
+            engine::RemoveNow(level);
+            engine.Step(step);
+        }
+}
+
+void LevelDestroyScalingSubject(benchmark::State& state) { DestroyLevels(state, kLevelDestroyCubes); }
+void LevelDestroyScalingBaseline(benchmark::State& state) { DestroyLevels(state, kLevelDestroyCubes / 100); }
+
 }  // namespace
 
 BENCHMARK(RaycastGridSubject)->Name("raycast_grid/subject");
 BENCHMARK(RaycastGridBaseline)->Name("raycast_grid/baseline");
+BENCHMARK(LevelDestroyScalingSubject)
+    ->Name("level_destroy_scaling/subject")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(LevelDestroyScalingBaseline)
+    ->Name("level_destroy_scaling/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -160,21 +160,11 @@ void Engine::CompactLists() {
     if (graveyard_.empty()) return;
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(batch_, [](Component* c) { return c->IsDestroyed(); });
-    std::erase_if(moved_, [](const Ref<SceneObject>& o) { return !o; });
     if constexpr (kInvariantsChecked)
         for (const auto& c : graveyard_)
             DROPSTEP_INVARIANT(c->IsDestroyed() && !lists_[ComponentList::kAll].Contains(*c),
                                "a removed component has left the engine's lists before it is let go");
     graveyard_.clear();
-}
-
-void Engine::NoteMoved(SceneObject& object) { moved_.push_back(Ref<SceneObject>(&object)); }
-
-void Engine::TakeMovedObjects(std::vector<Ref<SceneObject>>& into) {
-    into.clear();
-    into.swap(moved_);
-    for (const auto& o : into)
-        if (o) o->ClearMoved({});
 }
 
 std::vector<Component*> Engine::LiveComponents() const {

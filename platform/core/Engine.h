@@ -13,6 +13,7 @@
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Input.h"
+#include "platform/core/MovedObjects.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scenes.h"
@@ -128,9 +129,10 @@ public:
 
     // Objects whose transform changed since the last collection, each once; the whole
     // subtree of each has moved with it. Taking them (into a caller's buffer, whose storage
-    // the engine reuses) starts a new collection.
-    void NoteMoved(SceneObject& object);
-    void TakeMovedObjects(std::vector<Ref<SceneObject>>& into);
+    // the caller reuses) starts a new collection; see MovedObjects.
+    void NoteMoved(SceneObject& object, MovedMark& mark) { moved_.Note(object, mark); }
+    void TakeMovedObjects(std::vector<SceneObject*>& into) { moved_.Take(into); }
+    void TakeMovedObjects(std::vector<Ref<SceneObject>>& into) { moved_.Take(into); }
 
 private:
     static void LogFailure(const char* what);
@@ -173,7 +175,7 @@ private:
     std::vector<Component*> batch_;
     std::vector<std::shared_ptr<Component>> graveyard_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<Ref<SceneObject>> moved_;
+    MovedObjects moved_;
     int batchDepth_ = 0;
     bool quitRequested_ = false;
     bool quit_ = false;

@@ -119,11 +119,8 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, KeepWorldPlacement k
 }
 
 void SceneObject::NoteMoved(EngineBadge) {
-    if (moved_ || weak_from_this().expired()) return;
-    if (Engine* engine = Engine::TryCurrent()) {
-        moved_ = true;
-        engine->NoteMoved(*this);
-    }
+    if (moved_.Recorded()) return;
+    if (Engine* engine = Engine::TryCurrent()) engine->NoteMoved(*this, moved_);
 }
 
 Ref<SceneObject> SceneObject::Child(std::size_t index) const {

@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineBadge.h"
 #include "platform/core/Forward.h"
+#include "platform/core/MovedObjects.h"
 #include "platform/core/SiblingList.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Traversal.h"
@@ -138,7 +139,6 @@ public:
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
     void NoteMoved(EngineBadge);
-    void ClearMoved(EngineBadge) { moved_ = false; }
 
 private:
     static bool IsLive(const Component& c);
@@ -153,7 +153,6 @@ private:
     std::string name_;
     bool active_ = true;
     bool activeInTree_ = true;
-    bool moved_ = false;
     int layer_ = 0;
     engine::Transform transform_;
     SceneObject* parent_ = nullptr;
@@ -161,6 +160,7 @@ private:
     std::size_t siblingPlace_ = 0;  // in the parent's children, or in the scene's roots
     SiblingList children_;
     std::vector<std::shared_ptr<Component>> components_;
+    MovedMark moved_;  // while in the engine's list of moved objects
 };
 
 }  // namespace engine

@@ -17,9 +17,23 @@ void Transform::Changed() {
     owner_.NoteMoved({});
 }
 
+void Transform::PositionChanged() {
+    const Transform* parent = ParentTransform();
+    if (stale_ || (parent && parent->stale_)) return Changed();
+    // As RefreshWorld places it.
+    world_.position = parent ? parent->world_.position + parent->world_.Map(localPosition_) : localPosition_;
+    MarkDescendantsStale();
+    owner_.NoteMoved({});
+}
+
 void Transform::MarkStale() {
     if (stale_) return;
     stale_ = true;
+    MarkDescendantsStale();
+}
+
+void Transform::MarkDescendantsStale() {
+    if (owner_.Children().empty()) return;  // most objects that move: no stack to set up
     WalkStack<SceneObject*> pending;
     for (const auto& child : owner_.Children()) pending.Push(child.get());
     while (!pending.Empty()) {
@@ -74,7 +88,7 @@ Vector3 Transform::Position() const { return CurrentWorld().position; }
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentTransform();
     localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
-    Changed();
+    PositionChanged();
 }
 
 Quaternion Transform::Rotation() const { return CurrentWorld().rotation; }
@@ -111,7 +125,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 // failing a matrix inverse.
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     auto intoLocal = [](const Transform& t, Vector3 inParent) {
-        return Divide(t.localRotation_.Inverse() * (inParent - t.localPosition_), t.localScale_);
+        const Vector3 offset = inParent - t.localPosition_;
+        // A level that only moves its children (a level root, a holder) needs no rotation.
+        if (t.localRotation_ == Quaternion::Identity() && t.localScale_ == Vector3::One()) return offset;
+        return Divide(t.localRotation_.Inverse() * offset, t.localScale_);
     };
     const Transform* parent = ParentTransform();
     if (!parent) return intoLocal(*this, world);

@@ -2,6 +2,8 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // The world placement is cached: a change marks the subtree below as moved, and each world
 // placement is worked out again when next read, from the parents down, without recursion.
+// A move of the position alone (the common change: objects sliding, hopping, following)
+// works out the object's own new world position at once, so that nothing reads it stale.
 #include "platform/reflect/Math.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
-        Changed();
+        PositionChanged();
     }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
@@ -71,7 +73,10 @@ private:
     const Transform* ParentTransform() const;
     // Tells the engine this object moved (once until the movers are next collected).
     void Changed();
+    // Only the local position changed: the rotation, scale and axes stay valid.
+    void PositionChanged();
     void MarkStale();
+    void MarkDescendantsStale();
     // The world placement, brought up to date first if stale.
     const World& CurrentWorld() const;
     void RefreshWorld() const;  // the parent's placement is up to date

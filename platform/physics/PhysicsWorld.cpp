@@ -15,14 +15,6 @@ namespace engine {
 
 namespace {
 
-// After the entry in `removed` went away and the last one took its slot: `hadRemoved` and
-// `hadLast` say whether the list held each of them.
-void RenumberSlots(std::vector<std::size_t>& slots, std::size_t removed, bool hadRemoved, std::size_t last,
-                   bool hadLast) {
-    if (hadRemoved) std::erase(slots, removed);
-    if (hadLast && last != removed) std::replace(slots.begin(), slots.end(), last, removed);
-}
-
 void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
     const std::vector<std::shared_ptr<Component>> components = object.Components();
     for (const auto& c : components) {
@@ -47,16 +39,17 @@ void PhysicsWorld::Add(Collider& collider) {
     const bool unregistered = collider.Slot() == Collider::kUnregistered;
     DROPSTEP_INVARIANT(unregistered, "a collider is registered with the physics once");
     if (!unregistered) return;
-    const std::size_t slot = entries_.size();
-    Entry& entry = entries_.emplace_back();
+    const std::size_t slot = NewSlot();
+    Entry& entry = entries_[slot];
     entry.collider = &collider;
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
     collider.SetSlot({}, slot);
-    slotsOn_.Get(OwnerKey(entry.owner)).push_back(static_cast<ListTable::Item>(slot));
+    Link(slotsOn_, entry.owner, slot);
+    registered_.Add(static_cast<SlotList::Slot>(slot));
     // Placed in the grid by the refresh before the next query or contact update.
-    Mark(slot, &Entry::pending, pendingSlots_);
-    if (HasBody(*entry.owner)) Mark(slot, &Entry::dynamic, dynamicSlots_);
+    pending_.Add(static_cast<SlotList::Slot>(slot));
+    if (HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -65,56 +58,87 @@ void PhysicsWorld::Remove(Collider& collider) {
     const bool known = slot < entries_.size() && entries_[slot].collider == &collider;
     DROPSTEP_INVARIANT(known, "a registered collider's slot holds that collider");
     if (!known) return;
-    const Entry& removed = entries_[slot];
-    grid_.Move(slot, removed.cells, {});
+    Entry& removed = entries_[slot];
+    grid_.Move(static_cast<SpatialGrid::Item>(slot), removed.cells, {});
     contacts_.Forget(removed.id);
-    UnlinkFromOwner(slot);
-    const std::size_t last = entries_.size() - 1;
-    const Entry& moving = entries_[last];
-    RenumberSlots(pendingSlots_, slot, removed.pending, last, moving.pending);
-    RenumberSlots(dynamicSlots_, slot, removed.dynamic, last, moving.dynamic);
-    RenumberSlots(changedSlots_, slot, removed.changed, last, moving.changed);
-    if (slot != last) {
-        auto& lastSlots = slotsOn_.Get(OwnerKey(moving.owner));
-        std::replace(lastSlots.begin(), lastSlots.end(), static_cast<ListTable::Item>(last),
-                     static_cast<ListTable::Item>(slot));
-        grid_.Renumber(last, slot, moving.cells);
-        entries_[slot] = std::move(entries_[last]);
-        entries_[slot].collider->SetSlot({}, slot);
-    }
-    entries_.pop_back();
+    for (SlotList* list : {&registered_, &pending_, &dynamic_, &changed_})
+        list->Remove(static_cast<SlotList::Slot>(slot));
+    Unlink(slotsOn_, removed.owner, slot);
+    // The slot waits for the next collider.
+    removed.collider = nullptr;
+    freeSlots_.push_back(slot);
     collider.SetSlot({}, Collider::kUnregistered);
 }
 
+std::size_t PhysicsWorld::NewSlot() {
+    if (freeSlots_.empty()) {
+        entries_.emplace_back();
+        return entries_.size() - 1;
+    }
+    const std::size_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    entries_[slot] = Entry{};
+    return slot;
+}
+
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-    if (collider.Slot() != Collider::kUnregistered) Mark(collider.Slot(), &Entry::pending, pendingSlots_);
+    if (collider.Slot() != Collider::kUnregistered) pending_.Add(static_cast<SlotList::Slot>(collider.Slot()));
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
-    bodies_.push_back(&body);
+    if (body.Slot() != RigidBody::kUnregistered) return;
+    const std::size_t slot = bodies_.size();
+    bodies_.push_back({&body, &body.Owner()});
+    bodyOrder_.Add(static_cast<SlotList::Slot>(slot));
+    Link(bodiesOn_, &body.Owner(), slot);
+    body.SetSlot({}, slot);
     MarkDynamic(body.Owner(), true);
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) return;
+    if (body.Slot() == RigidBody::kUnregistered) return;
     Forget(body);
     MarkDynamic(body.Owner(), HasBody(body.Owner()));
 }
 
-void PhysicsWorld::Forget(RigidBody& body) { std::erase(bodies_, &body); }
-
-bool PhysicsWorld::HasBody(const SceneObject& object) const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->Owner() == &object; });
+void PhysicsWorld::Forget(RigidBody& body) {
+    const std::size_t slot = body.Slot();
+    if (slot == RigidBody::kUnregistered) return;
+    const bool known = slot < bodies_.size() && bodies_[slot].body == &body;
+    DROPSTEP_INVARIANT(known, "a registered body's slot holds that body");
+    if (!known) return;
+    Unlink(bodiesOn_, bodies_[slot].owner, slot);
+    // The last body takes the freed slot, keeping its place in the order.
+    const std::size_t last = bodies_.size() - 1;
+    bodyOrder_.Remove(static_cast<SlotList::Slot>(slot));
+    bodyOrder_.Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
+    if (slot != last) {
+        Renumber(bodiesOn_, bodies_[last].owner, last, slot);
+        bodies_[slot] = bodies_[last];
+        bodies_[slot].body->SetSlot({}, slot);
+    }
+    bodies_.pop_back();
+    body.SetSlot({}, RigidBody::kUnregistered);
 }
 
-// The colliders of one object.
+bool PhysicsWorld::HasBody(const SceneObject& object) const { return bodiesOn_.Find(OwnerKey(&object)) != nullptr; }
 
-void PhysicsWorld::UnlinkFromOwner(std::size_t slot) {
-    const ListTable::Key key = OwnerKey(entries_[slot].owner);
-    std::vector<ListTable::Item>& slots = slotsOn_.Get(key);
+// The colliders and bodies of each object: a few per object, so the lists are searched.
+
+void PhysicsWorld::Link(ListTable& table, const SceneObject* owner, std::size_t slot) {
+    table.Get(OwnerKey(owner)).push_back(static_cast<ListTable::Item>(slot));
+}
+
+void PhysicsWorld::Unlink(ListTable& table, const SceneObject* owner, std::size_t slot) {
+    const ListTable::Key key = OwnerKey(owner);
+    std::vector<ListTable::Item>& slots = table.Get(key);
     std::erase(slots, static_cast<ListTable::Item>(slot));
-    if (slots.empty()) slotsOn_.Erase(key);
+    if (slots.empty()) table.Erase(key);
+}
+
+void PhysicsWorld::Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to) {
+    std::vector<ListTable::Item>& slots = table.Get(OwnerKey(owner));
+    std::replace(slots.begin(), slots.end(), static_cast<ListTable::Item>(from), static_cast<ListTable::Item>(to));
 }
 
 template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
@@ -124,21 +148,11 @@ template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& objec
 
 void PhysicsWorld::MarkDynamic(const SceneObject& object, bool dynamic) {
     ForEachSlotOn(object, [&](std::size_t slot) {
-        if (entries_[slot].dynamic == dynamic) return;
         if (dynamic)
-            Mark(slot, &Entry::dynamic, dynamicSlots_);
-        else {
-            entries_[slot].dynamic = false;
-            std::erase(dynamicSlots_, slot);
-        }
+            dynamic_.Add(static_cast<SlotList::Slot>(slot));
+        else
+            dynamic_.Remove(static_cast<SlotList::Slot>(slot));
     });
-}
-
-void PhysicsWorld::Mark(std::size_t slot, SlotFlag flag, SlotList& list) {
-    bool& marked = entries_[slot].*flag;
-    if (marked) return;
-    marked = true;
-    list.push_back(slot);
 }
 
 // Keeping the grid up to date.
@@ -183,16 +197,13 @@ void PhysicsWorld::Refresh(std::size_t slot, RefreshCondition condition) {
     const SpatialGrid::CellRange cells = unplaced ? SpatialGrid::CellRange{} : grid_.RangeOf(entry.bounds);
     grid_.Move(static_cast<SpatialGrid::Item>(slot), entry.cells, cells);
     entry.cells = cells;
-    Mark(slot, &Entry::changed, changedSlots_);
+    changed_.Add(static_cast<SlotList::Slot>(slot));
 }
 
 void PhysicsWorld::RefreshBeforeQuery() {
-    for (std::size_t slot : pendingSlots_) {
-        Refresh(slot, RefreshCondition::Always);
-        entries_[slot].pending = false;
-    }
-    pendingSlots_.clear();
-    for (std::size_t slot : dynamicSlots_) Refresh(slot, RefreshCondition::IfMoved);
+    pending_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::Always); });
+    pending_.Clear();
+    dynamic_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsWorld::SyncTransforms(Engine& engine) {
@@ -202,9 +213,8 @@ void PhysicsWorld::SyncTransforms(Engine& engine) {
     // is refreshed instead: a deep chain of moved objects would otherwise be walked once per
     // moved ancestor.
     engine.TakeMovedObjects(moved_);
-    std::size_t budget = entries_.size();
-    for (const auto& moved : moved_) {
-        if (!moved) continue;
+    std::size_t budget = ColliderCount();
+    for (const SceneObject* moved : moved_) {
         const IterationDecision walk = moved->VisitSubtree(IncludeInactive::Yes, [&](const SceneObject& object) {
             if (budget == 0) return IterationDecision::Break;
             --budget;
@@ -216,7 +226,7 @@ void PhysicsWorld::SyncTransforms(Engine& engine) {
 }
 
 void PhysicsWorld::RefreshEveryCollider() {
-    for (std::size_t slot = 0; slot < entries_.size(); ++slot) Refresh(slot, RefreshCondition::IfMoved);
+    registered_.ForEach([&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
@@ -224,7 +234,7 @@ void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
 }
 
 void PhysicsWorld::IntegrateBodies(float dt) {
-    for (RigidBody* body : bodies_) body->Integrate(gravity_, dt);
+    bodyOrder_.ForEach([&](std::size_t slot) { bodies_[slot].body->Integrate(gravity_, dt); });
 }
 
 // Queries.
@@ -267,11 +277,10 @@ void PhysicsWorld::FindTouchingPairs() {
     changedIds_.clear();
     touching_.clear();
     touchingColliders_.clear();
-    for (std::size_t slot : changedSlots_) {
+    changed_.ForEach([&](std::size_t slot) {
         Entry& entry = entries_[slot];
-        entry.changed = false;
         changedIds_.push_back(entry.id);  // an unplaced collider's contacts end
-        if (entry.unplaced) continue;
+        if (entry.unplaced) return;
         const std::uint32_t stamp = ++stamp_;
         entry.stamp = stamp;
         grid_.Query(entry.bounds, [&](SpatialGrid::Item item) {
@@ -280,8 +289,8 @@ void PhysicsWorld::FindTouchingPairs() {
             other.stamp = stamp;
             if ((entry.trigger || other.trigger) && entry.shape.Overlaps(other.shape)) NoteTouching(entry, other);
         });
-    }
-    changedSlots_.clear();
+    });
+    changed_.Clear();
 }
 
 void PhysicsWorld::NoteTouching(const Entry& a, const Entry& b) {
@@ -291,7 +300,7 @@ void PhysicsWorld::NoteTouching(const Entry& a, const Entry& b) {
 }
 
 void PhysicsWorld::DeliverTriggerContacts() {
-    if (changedSlots_.empty()) return;
+    if (changed_.Empty()) return;
     FindTouchingPairs();
     const std::vector<std::size_t>& started = contacts_.Update(changedIds_, touching_);
     if (started.empty()) return;

@@ -3,9 +3,11 @@
 // on, accelerates it by the physics' gravity. A kinematic body is left where code puts it.
 // Colliders on the same scene object move with it. There is no collision response: bodies
 // pass through colliders (contacts with triggers are still reported).
+#include <cstddef>
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/physics/PhysicsBadge.h"
 #include "platform/reflect/Math.h"
 
 namespace engine {
@@ -29,12 +31,17 @@ public:
 
     // Engine side: one fixed step of `dt` seconds (semi-implicit Euler: velocity first).
     void Integrate(Vector3 gravity, float dt);
+    // Engine side: the registration slot the physics keeps for this body.
+    static constexpr std::size_t kUnregistered = static_cast<std::size_t>(-1);
+    std::size_t Slot() const { return slot_; }
+    void SetSlot(PhysicsBadge, std::size_t slot) { slot_ = slot; }
 
 private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     Vector3 velocity_;
     std::weak_ptr<PhysicsSystem> system_;
+    std::size_t slot_ = kUnregistered;
 };
 
 }  // namespace engine

@@ -68,17 +68,6 @@ void SpatialGrid::Move(Item item, const CellRange& from, const CellRange& to) {
     Insert(item, to);
 }
 
-void SpatialGrid::Renumber(Item from, Item to, const CellRange& range) {
-    auto rename = [&](std::vector<Item>& items) { std::replace(items.begin(), items.end(), from, to); };
-    if (CellCount(range) > kMaxCellsPerItem) {
-        rename(oversized_);
-        return;
-    }
-    ForEachCell(range, [&](std::uint64_t key) {
-        if (cells_.Find(key)) rename(cells_.Get(key));
-    });
-}
-
 void SpatialGrid::Insert(Item item, const CellRange& range) {
     if (range.Empty()) return;
     if (CellCount(range) > kMaxCellsPerItem) {

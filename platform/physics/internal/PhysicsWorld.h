@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RayHit.h"
 #include "platform/physics/internal/ListTable.h"
+#include "platform/physics/internal/SlotList.h"
 #include "platform/physics/internal/SpatialGrid.h"
 #include "platform/physics/internal/TriggerContacts.h"
 #include "platform/reflect/Math.h"
@@ -36,7 +37,7 @@ public:
     void SetGravity(Vector3 gravity) { gravity_ = gravity; }
     bool QueriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
-    std::size_t ColliderCount() const { return entries_.size(); }
+    std::size_t ColliderCount() const { return entries_.size() - freeSlots_.size(); }
     std::size_t ContactCount() const { return contacts_.Count(); }
 
     void Add(Collider& collider);
@@ -65,7 +66,8 @@ private:
         std::uint8_t count = 0;  // kPoseLevels + 1: too deep to keep
     };
 
-    // What the physics knows of one registered collider; its slot is its grid item.
+    // What the physics knows of one registered collider; its slot is its grid item. The slot
+    // of a removed collider holds none until a new collider takes it.
     struct Entry {
         // What a query reads first, together.
         Collider* collider = nullptr;
@@ -73,10 +75,6 @@ private:
         std::uint64_t id = 0;
         std::uint32_t stamp = 0;  // the last query that visited it
         bool trigger = false;
-        // Each flag below says the slot is in the list of the same name.
-        bool dynamic = false;   // on a rigid body: brought up to date before every query
-        bool pending = false;   // enabled or reshaped since the last sync
-        bool changed = false;   // placed anew since the last contact update
         bool unplaced = false;  // its placement is not finite: out of the grid, queries and contacts
         ColliderShape shape;
         Bounds bounds;
@@ -84,12 +82,9 @@ private:
         SpatialGrid::CellRange cells;
         Pose pose;  // the collider's object first, then its ancestors
     };
-    using SlotList = std::vector<std::size_t>;
-    using SlotFlag = bool Entry::*;
 
     static bool PoseUnchanged(const SceneObject& object, const Pose& pose);
     static void CapturePose(const SceneObject& object, Pose& out);
-    void Mark(std::size_t slot, SlotFlag flag, SlotList& list);
     enum class RefreshCondition : bool { IfMoved, Always };
     void Refresh(std::size_t slot, RefreshCondition condition);
     void RefreshBeforeQuery();
@@ -97,7 +92,10 @@ private:
     void RefreshEveryCollider();
     // Only the address: an entry's object may be going away when its collider is removed.
     static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
-    void UnlinkFromOwner(std::size_t slot);
+    std::size_t NewSlot();
+    static void Link(ListTable& table, const SceneObject* owner, std::size_t slot);
+    static void Unlink(ListTable& table, const SceneObject* owner, std::size_t slot);
+    static void Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to);
     template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
     bool HasBody(const SceneObject& object) const;
@@ -108,12 +106,23 @@ private:
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    ListTable slotsOn_;                    // the registered colliders of each object that has one, by OwnerKey
-    std::vector<Ref<SceneObject>> moved_;  // reused buffer of the objects that moved
-    SlotList pendingSlots_;
-    SlotList dynamicSlots_;
-    SlotList changedSlots_;
-    std::vector<RigidBody*> bodies_;
+    std::vector<std::size_t> freeSlots_;  // the slots of removed colliders, for the next ones
+    ListTable slotsOn_;                   // the colliders of each object that has one, by OwnerKey
+    std::vector<SceneObject*> moved_;     // reused buffer of the objects that moved
+    // The slots of the colliders that are:
+    SlotList registered_;  // registered, in the order they came
+    SlotList pending_;     // enabled or reshaped since the last sync
+    SlotList dynamic_;     // on a rigid body: brought up to date before every query
+    SlotList changed_;     // placed anew since the last contact update
+    // The registered bodies by their slot (the last one takes the slot of one that leaves),
+    // the order they move in (the order they came in), and those of each object.
+    struct BodyEntry {
+        RigidBody* body;
+        const SceneObject* owner;  // only the address once the body goes (see Forget)
+    };
+    std::vector<BodyEntry> bodies_;
+    SlotList bodyOrder_;
+    ListTable bodiesOn_;  // by OwnerKey
     TriggerContacts contacts_;
     // The last contact update's findings, kept so that a step allocates nothing.
     std::vector<TriggerContacts::Id> changedIds_;

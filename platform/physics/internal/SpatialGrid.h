@@ -49,8 +49,6 @@ public:
 
     // The item's cells go from `from` to `to` (either may be empty: insertion, removal).
     void Move(Item item, const CellRange& from, const CellRange& to);
-    // The item numbered `from` in the cells of `range` is numbered `to` from now on.
-    void Renumber(Item from, Item to, const CellRange& range);
 
     // Visits the items of the cells the segment crosses, nearer cells first. `visit` gets
     // the item and returns the distance of a hit with it (infinity for none); the walk

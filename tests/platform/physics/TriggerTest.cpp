@@ -7,25 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/physics/ContactLog.h"
 #include "tests/platform/physics/PhysicsWorld.h"
 
 using engine::Vector3;
 
 namespace {
 
-// Records the trigger contacts its object receives.
-class ContactLog : public engine::Component {
-    DROPSTEP_OBJECT(ContactLog)
-public:
-    std::vector<std::string> entered;
-    bool destroyOnContact = false;
-    void OnContact(engine::Collider& other) override {
-        entered.push_back(other.Name());
-        if (destroyOnContact) engine::RemoveNow(OwnerRef());
-    }
-};
-
-DROPSTEP_REFLECT_CLASS(ContactLog, "Tests.ContactLog", engine::Component) {}
+using physics_tests::ContactLog;
 
 class TriggerTest : public physics_tests::PhysicsTest {
 public:
