@@ -145,6 +145,7 @@ private:
     void RunCreation(Component& component);
     void Enable(Component& component);
     void Remove(const std::vector<std::shared_ptr<SceneObject>>& objects);
+    void LeaveParentOrScene(SceneObject& object);
     void RemoveComponent(Component& component);
     void Bury(const std::shared_ptr<Component>& component);
     void CompactLists();

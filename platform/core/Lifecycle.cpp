@@ -132,17 +132,6 @@ void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     std::vector<std::shared_ptr<SceneObject>> objects;
     for (const auto& root : roots) CollectSubtree(*root, IncludeInactive::Yes, objects);
     Remove(objects);
-    // Each removed object whose parent stays (the roots, and any a removal hook moved out of
-    // the hierarchy) leaves its parent or its scene, in constant time: removing objects one by
-    // one costs the same per object however many siblings they have. The rest go with their
-    // parents. `objects` holds them all until the end.
-    for (const auto& o : objects) {
-        if (SceneObject* parent = o->ParentObject()) {
-            if (!parent->IsDestroyed()) parent->DetachChild({}, *o);
-        } else if (Scene* scene = o->OwningScene()) {
-            scene->RemoveRoot(*o);
-        }
-    }
 }
 
 void Engine::Remove(const std::vector<std::shared_ptr<SceneObject>>& objects) {
@@ -153,6 +142,8 @@ void Engine::Remove(const std::vector<std::shared_ptr<SceneObject>>& objects) {
             if (c->IsEnabledInTree()) Guarded([&] { c->OnDeactivate(); });
             Guarded([&] { c->OnRemove(); });
         }
+    // Then each object is marked, parents before children, and leaves its parent unless that
+    // goes too. `objects` holds them all until the end.
     for (const auto& o : objects) {
         for (const auto& c : o->Components()) {
             if (c->IsDestroyed()) continue;
@@ -163,6 +154,18 @@ void Engine::Remove(const std::vector<std::shared_ptr<SceneObject>>& objects) {
             Bury(c);
         }
         o->MarkRemoved({});
+        LeaveParentOrScene(*o);
+    }
+}
+
+void Engine::LeaveParentOrScene(SceneObject& object) {
+    // The roots, and any object a removal hook moved out of the hierarchy, leave in constant
+    // time: removing objects one by one costs the same per object however many siblings they
+    // have. The rest go with their parents.
+    if (SceneObject* parent = object.ParentObject()) {
+        if (!parent->IsDestroyed()) parent->DetachChild({}, object);
+    } else if (Scene* scene = object.OwningScene()) {
+        scene->RemoveRoot(object);
     }
 }
 
