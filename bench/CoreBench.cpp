@@ -53,37 +53,6 @@ void LifecycleDispatchBaseline(benchmark::State& state) {
     }
 }
 
-class Waiter : public engine::Component {
-    DROPSTEP_OBJECT(Waiter)
-public:
-    int steps = 0;
-    engine::Routine Wait() {
-        while (true) {
-            ++steps;
-            co_await engine::NextFrame{};
-        }
-    }
-};
-
-void RoutineResumeSubject(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine;
-    auto holder = engine::SceneObject::Create("holder");
-    auto waiter = holder->Add<Waiter>();
-    for (int i = 0; i < kCount; ++i) waiter->StartRoutine(waiter->Wait());
-    engine.Step(0.001);
-    for (auto _ : state) engine.Routines().ResumeDue(engine.Time());
-}
-
-void RoutineResumeBaseline(benchmark::State& state) {
-    int steps = 0;
-    std::vector<std::function<void()>> callbacks(kCount, [&steps] { ++steps; });
-    for (auto _ : state) {
-        for (auto& c : callbacks) c();
-        benchmark::DoNotOptimize(steps);
-    }
-}
-
 class Record : public engine::Object {
     DROPSTEP_OBJECT(Record)
 public:
@@ -124,13 +93,10 @@ void ReflectReadAllocations(benchmark::State& state) {
 }  // namespace
 
 DROPSTEP_REFLECT_CLASS(Counter, "Bench.Counter", engine::Component) {}
-DROPSTEP_REFLECT_CLASS(Waiter, "Bench.Waiter", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Record, "Bench.Record", engine::Object) { type.Field<&Record::score>("score"); }
 
 BENCHMARK(LifecycleDispatchSubject)->Name("lifecycle_dispatch/subject");
 BENCHMARK(LifecycleDispatchBaseline)->Name("lifecycle_dispatch/baseline");
-BENCHMARK(RoutineResumeSubject)->Name("routine_resume/subject");
-BENCHMARK(RoutineResumeBaseline)->Name("routine_resume/baseline");
 BENCHMARK(ReflectReadSubject)->Name("reflect_read/subject");
 BENCHMARK(ReflectReadBaseline)->Name("reflect_read/baseline");
 BENCHMARK(ReflectReadAllocations)->Name("reflect_read_allocs/subject");
