@@ -42,13 +42,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const RoutineHandle started = HandleOf(slot);
     // Started from another routine's step: that step waits until this first one returns.
     const bool nested = runningSlot_ != kNoSlot;
-    if (nested) outerSteps_.push_back({runningSlot_, runningStopped_});
+    if (nested) outerSteps_.push_back({runningSlot_, std::exchange(runningStopped_, false)});
     Resume(entry);
-    if (nested) {
-        runningSlot_ = outerSteps_.back().slot;
-        runningStopped_ = outerSteps_.back().stopped;
-        outerSteps_.pop_back();
-    }
+    const OuterStep outer = nested ? outerSteps_.back() : OuterStep{kNoSlot, false};
+    if (nested) outerSteps_.pop_back();
+    runningSlot_ = outer.slot;
+    runningStopped_ = outer.stopped;
     return IsRunning(started) ? started : RoutineHandle{};
 }
 
@@ -102,11 +101,14 @@ void RoutineScheduler::Destroy(std::size_t entry) {
 }
 
 template <class Code> bool RoutineScheduler::RunOwnCode(std::uint32_t slot, const Code& code) {
+    // The slot stays named after the code returns, until the next routine's code runs or
+    // End, Start or the pass hands over to other code: a step in the frame loop costs one
+    // store. The stopped flag is false whenever no routine's code runs.
     runningSlot_ = slot;
-    runningStopped_ = false;
     code();
-    runningSlot_ = kNoSlot;
-    return runningStopped_;
+    if (!runningStopped_) return false;
+    runningStopped_ = false;
+    return true;
 }
 
 void RoutineScheduler::Resume(std::size_t entry) {
@@ -123,6 +125,7 @@ void RoutineScheduler::Resume(std::size_t entry) {
 }
 
 void RoutineScheduler::End(std::size_t entry) {
+    runningSlot_ = kNoSlot;  // the destructors of its locals are not its code
     Release(entries_[entry].slot);
     Destroy(entry);
 }
@@ -187,6 +190,7 @@ void RoutineScheduler::ResumeDue(const TimeState& time) {
         if (!e.handle || (e.waitKind != RoutineWait::Kind::Frame && !IsDue(i, time))) continue;
         Resume(i);
     }
+    runningSlot_ = kNoSlot;
     Compact();
 }
 

@@ -87,7 +87,8 @@ private:
     // before its pass have taken their step in it already.
     std::int64_t freshFrame_ = std::numeric_limits<std::int64_t>::min();
     std::size_t freshFrom_ = 0;
-    // The step being run, whether it was stopped meanwhile, and the steps it interrupts.
+    // The routine whose code runs (see RunOwnCode), whether it was stopped meanwhile, and
+    // the steps that code interrupts.
     std::uint32_t runningSlot_ = kNoSlot;
     bool runningStopped_ = false;
     std::vector<OuterStep> outerSteps_;
