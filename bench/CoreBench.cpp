@@ -1,7 +1,6 @@
 // Per-frame costs of the engine core against hand-written loops doing the same work.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,37 +123,6 @@ void DestroyRootsScaling(benchmark::State& state, int count) {
 void DestroyRootsScalingSubject(benchmark::State& state) { DestroyRootsScaling(state, kLarge); }
 void DestroyRootsScalingBaseline(benchmark::State& state) { DestroyRootsScaling(state, kSmall); }
 
-class Waiter : public engine::Component {
-    DROPSTEP_OBJECT(Waiter)
-public:
-    int steps = 0;
-    engine::Routine Wait() {
-        while (true) {
-            ++steps;
-            co_await engine::NextFrame{};
-        }
-    }
-};
-
-void RoutineResumeSubject(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine;
-    auto holder = engine::SceneObject::Create("holder");
-    auto waiter = holder->Add<Waiter>();
-    for (int i = 0; i < kCount; ++i) waiter->StartRoutine(waiter->Wait());
-    engine.Step(0.001);
-    for (auto _ : state) engine.Routines().ResumeDue(engine.Time());
-}
-
-void RoutineResumeBaseline(benchmark::State& state) {
-    int steps = 0;
-    std::vector<std::function<void()>> callbacks(kCount, [&steps] { ++steps; });
-    for (auto _ : state) {
-        for (auto& c : callbacks) c();
-        benchmark::DoNotOptimize(steps);
-    }
-}
-
 class Record : public engine::Object {
     DROPSTEP_OBJECT(Record)
 public:
@@ -196,7 +164,6 @@ void ReflectReadAllocations(benchmark::State& state) {
 
 DROPSTEP_REFLECT_CLASS(Counter, "Bench.Counter", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Idle, "Bench.Idle", engine::Component) {}
-DROPSTEP_REFLECT_CLASS(Waiter, "Bench.Waiter", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Record, "Bench.Record", engine::Object) { type.Field<&Record::score>("score"); }
 
 BENCHMARK(LifecycleDispatchSubject)->Name("lifecycle_dispatch/subject");
@@ -205,8 +172,6 @@ BENCHMARK(FrameDispatchScalingSubject)->Name("frame_dispatch_scaling/subject");
 BENCHMARK(FrameDispatchScalingBaseline)->Name("frame_dispatch_scaling/baseline");
 BENCHMARK(DestroyRootsScalingSubject)->Name("destroy_roots_scaling/subject")->Iterations(200);
 BENCHMARK(DestroyRootsScalingBaseline)->Name("destroy_roots_scaling/baseline")->Iterations(200);
-BENCHMARK(RoutineResumeSubject)->Name("routine_resume/subject");
-BENCHMARK(RoutineResumeBaseline)->Name("routine_resume/baseline");
 BENCHMARK(ReflectReadSubject)->Name("reflect_read/subject");
 BENCHMARK(ReflectReadBaseline)->Name("reflect_read/baseline");
 BENCHMARK(ReflectReadAllocations)->Name("reflect_read_allocs/subject");

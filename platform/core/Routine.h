@@ -9,7 +9,6 @@
 //   a std::shared_ptr<PendingOperation>  once the operation is done
 #include <coroutine>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,38 +17,39 @@
 
 namespace engine {
 
+// What a suspended routine waits for, written by the awaiter it suspended on: the kind and
+// the one value that kind reads. A condition or an operation stays in the awaiter, which
+// lives in the routine's frame until the routine resumes. `None` marks a routine that has
+// ended. Kept small: the frame loop touches every routine's frame each time it resumes it.
 struct RoutineWait {
     enum class Kind : std::uint8_t { None, Frame, GameTime, RealTime, Until, While, Routine, Operation };
     Kind kind = Kind::None;
-    std::int64_t frame = 0;  // the frame in which the wait began (set by the scheduler)
-    double until = 0;
-    std::uint64_t routine = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<PendingOperation> operation;
-
-    static RoutineWait Of(Kind kind) {
-        RoutineWait wait;
-        wait.kind = kind;
-        return wait;
-    }
-    static RoutineWait Condition(Kind kind, std::function<bool()> condition) {
-        RoutineWait wait = Of(kind);
-        wait.condition = std::move(condition);
-        return wait;
-    }
+    union {
+        double until = 0;                        // GameTime, RealTime
+        std::uint64_t routine;                   // Routine
+        const std::function<bool()>* condition;  // Until, While
+        const PendingOperation* operation;       // Operation
+    };
 };
+
+namespace detail {
+// Logs the exception being handled, which ended a routine.
+void LogRoutineFailure();
+}  // namespace detail
 
 class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        std::exception_ptr error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void return_void() { wait.kind = RoutineWait::Kind::None; }
+        void unhandled_exception() {
+            detail::LogRoutineFailure();
+            wait.kind = RoutineWait::Kind::None;
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -90,72 +90,86 @@ namespace detail {
 double GameTimeNow();
 double RealTimeNow();
 
-// Suspends the routine and records what it waits for. The common waits (a frame, a time)
-// only set the kind and the time, so they cost no allocation and no copying of callables.
-struct SimpleAwaiter {
-    RoutineWait::Kind kind;
-    double until = 0;
-    std::uint64_t routine = 0;
+// Suspends the routine and records what it waits for in its promise. The common waits (a
+// frame, a time, a routine) write a field or two; nothing is allocated or copied.
+struct Suspend {
     bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+struct FrameAwaiter : Suspend {
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait.kind = RoutineWait::Kind::Frame; }
+};
+struct TimeAwaiter : Suspend {
+    RoutineWait::Kind kind;
+    double until;
     void await_suspend(Routine::Handle h) const noexcept {
         RoutineWait& wait = h.promise().wait;
         wait.kind = kind;
         wait.until = until;
-        wait.routine = routine;
-        if (wait.condition) wait.condition = nullptr;
-        if (wait.operation) wait.operation.reset();
     }
-    void await_resume() const noexcept {}
 };
-struct WaitAwaiter {
-    RoutineWait wait;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
-    void await_resume() const noexcept {}
+struct RoutineAwaiter : Suspend {
+    std::uint64_t routine;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = RoutineWait::Kind::Routine;
+        wait.routine = routine;
+    }
+};
+struct ConditionAwaiter : Suspend {
+    RoutineWait::Kind kind;
+    std::function<bool()> condition;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = kind;
+        wait.condition = &condition;
+    }
+};
+struct OperationAwaiter : Suspend {
+    std::shared_ptr<PendingOperation> operation;  // held while the routine waits
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineWait& wait = h.promise().wait;
+        wait.kind = RoutineWait::Kind::Operation;
+        wait.operation = operation.get();
+    }
 };
 
 }  // namespace detail
 
 struct NextFrame {
-    detail::SimpleAwaiter operator co_await() const { return {RoutineWait::Kind::Frame}; }
+    detail::FrameAwaiter operator co_await() const { return {}; }
 };
 
 struct GameSeconds {
     double seconds;
-    detail::SimpleAwaiter operator co_await() const {
-        return {RoutineWait::Kind::GameTime, detail::GameTimeNow() + seconds};
+    detail::TimeAwaiter operator co_await() const {
+        return {{}, RoutineWait::Kind::GameTime, detail::GameTimeNow() + seconds};
     }
 };
 
 struct RealSeconds {
     double seconds;
-    detail::SimpleAwaiter operator co_await() const {
-        return {RoutineWait::Kind::RealTime, detail::RealTimeNow() + seconds};
+    detail::TimeAwaiter operator co_await() const {
+        return {{}, RoutineWait::Kind::RealTime, detail::RealTimeNow() + seconds};
     }
 };
 
 struct Until {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const {
-        return {RoutineWait::Condition(RoutineWait::Kind::Until, condition)};
-    }
+    detail::ConditionAwaiter operator co_await() const& { return {{}, RoutineWait::Kind::Until, condition}; }
+    detail::ConditionAwaiter operator co_await() && { return {{}, RoutineWait::Kind::Until, std::move(condition)}; }
 };
 
 struct While {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const {
-        return {RoutineWait::Condition(RoutineWait::Kind::While, condition)};
-    }
+    detail::ConditionAwaiter operator co_await() const& { return {{}, RoutineWait::Kind::While, condition}; }
+    detail::ConditionAwaiter operator co_await() && { return {{}, RoutineWait::Kind::While, std::move(condition)}; }
 };
 
-inline detail::SimpleAwaiter operator co_await(RoutineHandle routine) {
-    return {RoutineWait::Kind::Routine, 0, routine.id};
-}
+inline detail::RoutineAwaiter operator co_await(RoutineHandle routine) { return {{}, routine.id}; }
 
-inline detail::WaitAwaiter operator co_await(std::shared_ptr<PendingOperation> operation) {
-    RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::Operation);
-    wait.operation = std::move(operation);
-    return {std::move(wait)};
+inline detail::OperationAwaiter operator co_await(std::shared_ptr<PendingOperation> operation) {
+    return {{}, std::move(operation)};
 }
 
 }  // namespace engine

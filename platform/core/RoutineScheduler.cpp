@@ -4,96 +4,157 @@
 #include <utility>
 
 #include "platform/core/Component.h"
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 
+void detail::LogRoutineFailure() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error("unknown exception in a routine");
+    }
+}
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_)
-        if (e.handle) e.handle.destroy();
-    entries_.clear();
+    // By index: destroying a routine runs the destructors of its locals, which may start others.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].handle) End(i);
+    Compact();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    Routine::Handle handle = routine.Release();
+    const Routine::Handle handle = routine.Release();
     if (!handle) return {};
-    const std::uint64_t id = nextId_++;
-    entries_.push_back({handle, &owner, id});
-    // The vector may grow while the first step runs (it can start routines itself), so the
-    // entry is found again by id afterwards.
-    Entry first = entries_.back();
-    const bool running = Resume(first);
-    Entry* entry = Find(id);
-    if (running && entry && entry->owner) return RoutineHandle{id};
-    if (entry && entry->handle) {
-        entry->handle.destroy();
-        entry->handle = {};
+    const std::size_t entry = entries_.size();
+    if (const std::int64_t frame = time_.CurrentFrame(); freshFrame_ != frame) {
+        freshFrame_ = frame;
+        freshFrom_ = entry;
     }
-    needsCompaction_ = true;
-    return {};
+    const std::uint32_t slot = TakeSlot(owner, entry);
+    entries_.push_back({handle, slot, RoutineWait::Kind::None});
+    const RoutineHandle started = HandleOf(slot);
+    // Started from another routine's step: that step waits until this first one returns.
+    const bool nested = runningSlot_ != kNoSlot;
+    if (nested) outerSteps_.push_back({runningSlot_, std::exchange(runningStopped_, false)});
+    Resume(entry);
+    const OuterStep outer = nested ? outerSteps_.back() : OuterStep{kNoSlot, false};
+    if (nested) outerSteps_.pop_back();
+    runningSlot_ = outer.slot;
+    runningStopped_ = outer.stopped;
+    return IsRunning(started) ? started : RoutineHandle{};
 }
 
-const RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
-    // Entries stay in start order, so their ids ascend.
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                     [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-    return it != entries_.end() && it->id == id ? &*it : nullptr;
+std::uint32_t RoutineScheduler::TakeSlot(Component& owner, std::size_t entry) {
+    const std::uint32_t slot = ReuseOrAppend(slots_, freeSlots_);
+    Slot& s = slots_[slot];
+    s.owner = &owner;
+    s.entry = static_cast<std::uint32_t>(entry);
+    // A new generation per use, so handles to earlier routines in this slot stay ended.
+    if (++s.generation == 0) s.generation = 1;  // zero would let id 0 name a routine
+    owners_.Add(owner, slot);
+    return slot;
 }
 
-RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
-    return const_cast<Entry*>(std::as_const(*this).Find(id));
+RoutineHandle RoutineScheduler::HandleOf(std::uint32_t slot) const {
+    return {static_cast<std::uint64_t>(slots_[slot].generation) << 32 | slot};
 }
 
-void RoutineScheduler::StopEntry(Entry& e) {
-    if (!e.handle) return;
+const RoutineScheduler::Slot* RoutineScheduler::Find(RoutineHandle handle) const {
+    const auto slot = static_cast<std::uint32_t>(handle.id);
+    if (slot >= slots_.size() || slots_[slot].generation != handle.id >> 32) return nullptr;
+    return &slots_[slot];
+}
+
+bool RoutineScheduler::Release(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    if (!s.owner) return false;
+    owners_.Remove(*s.owner, slot);
+    s.owner = nullptr;
+    return true;
+}
+
+void RoutineScheduler::Halt(std::uint32_t slot) {
+    if (!DeferIfRunning(slot)) Destroy(slots_[slot].entry);
+}
+
+bool RoutineScheduler::DeferIfRunning(std::uint32_t slot) {
     // A routine cannot be destroyed while it runs; it is dropped when its step returns.
-    if (e.id == running_)
-        e.owner = nullptr;
-    else
-        e.handle.destroy(), e.handle = {};
-    needsCompaction_ = true;
+    bool* stopped = slot == runningSlot_ ? &runningStopped_ : nullptr;
+    for (OuterStep& outer : outerSteps_)
+        if (outer.slot == slot) stopped = &outer.stopped;
+    if (stopped) *stopped = true;
+    return stopped != nullptr;
 }
 
-bool RoutineScheduler::Resume(const Entry& entry) {
-    const std::uint64_t previous = std::exchange(running_, entry.id);
-    entry.handle.resume();
-    running_ = previous;
-    auto& promise = entry.handle.promise();
-    // The wait just begun is due from the next frame on, never in this one.
-    promise.wait.frame = time_.CurrentFrame();
-    if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-        } catch (...) {
-            Log::Error("unknown exception in a routine");
-        }
-        return false;
+void RoutineScheduler::Destroy(std::size_t entry) {
+    const Routine::Handle handle = std::exchange(entries_[entry].handle, {});
+    needsCompaction_ = true;
+    // Last: the destructors of the routine's locals may start or stop routines.
+    if (handle) handle.destroy();
+}
+
+template <class Code> bool RoutineScheduler::RunOwnCode(std::uint32_t slot, const Code& code) {
+    // The slot stays named after the code returns, until the next routine's code runs or
+    // End, Start or the pass hands over to other code: a step in the frame loop costs one
+    // store. The stopped flag is false whenever no routine's code runs.
+    runningSlot_ = slot;
+    code();
+    if (!runningStopped_) return false;
+    runningStopped_ = false;
+    return true;
+}
+
+void RoutineScheduler::Resume(std::size_t entry) {
+    const Routine::Handle handle = entries_[entry].handle;
+    const bool stopped = RunOwnCode(entries_[entry].slot, [handle] { handle.resume(); });
+    const RoutineWait::Kind kind = handle.promise().wait.kind;
+    if (kind == RoutineWait::Kind::None || stopped) {
+        End(entry);
+        return;
     }
-    return !entry.handle.done();
+    // The array may have grown during the step; the kind is written only when it changes,
+    // so a routine waiting frame after frame leaves its entry untouched.
+    if (Entry& e = entries_[entry]; e.waitKind != kind) e.waitKind = kind;
+}
+
+void RoutineScheduler::End(std::size_t entry) {
+    runningSlot_ = kNoSlot;  // the destructors of its locals are not its code
+    Release(entries_[entry].slot);
+    Destroy(entry);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (Entry* e = Find(handle.id)) StopEntry(*e);
+    const auto slot = static_cast<std::uint32_t>(handle.id);
+    if (Find(handle) && Release(slot)) Halt(slot);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& e : entries_)
-        if (e.owner == &owner) StopEntry(e);
+    const std::uint32_t first = owners_.Take(owner);
+    // All are released before any is destroyed: destroying one runs the destructors of its
+    // locals, which may stop others.
+    for (std::uint32_t slot = first; slot != OwnerLists::kEnd; slot = owners_.Next(slot)) slots_[slot].owner = nullptr;
+    for (std::uint32_t slot = first; slot != OwnerLists::kEnd;) {
+        const std::uint32_t next = owners_.Next(slot);
+        Halt(slot);
+        slot = next;
+    }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    const Entry* e = Find(handle.id);
-    return e && e->handle && e->owner;
+    const Slot* s = Find(handle);
+    return s && s->owner;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.handle && e.owner; }));
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.owner != nullptr; }));
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) const {
@@ -106,9 +167,9 @@ bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) con
         case RoutineWait::Kind::RealTime:
             return time.realTime >= wait.until;
         case RoutineWait::Kind::Until:
-            return !wait.condition || wait.condition();
+            return !*wait.condition || (*wait.condition)();
         case RoutineWait::Kind::While:
-            return !wait.condition || !wait.condition();
+            return !*wait.condition || !(*wait.condition)();
         case RoutineWait::Kind::Routine:
             return !IsRunning({wait.routine});
         case RoutineWait::Kind::Operation:
@@ -118,38 +179,56 @@ bool RoutineScheduler::Ready(const RoutineWait& wait, const TimeState& time) con
 }
 
 void RoutineScheduler::ResumeDue(const TimeState& time) {
-    const std::size_t count = entries_.size();
+    DROPSTEP_INVARIANT(runningSlot_ == kNoSlot, "the routines' pass never runs inside a routine's step");
+    if (runningSlot_ != kNoSlot) return;
+    std::size_t count = entries_.size();
+    // A routine never takes two steps in one frame.
+    if (freshFrame_ >= time.frameCount) count = std::min(count, freshFrom_);
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry entry = entries_[i];
-        if (!entry.handle || !entry.owner) continue;
-        const RoutineWait& wait = entry.handle.promise().wait;
-        // A routine never takes two steps in one frame; waiting for the next frame is by far
-        // the most common case and is due in any later one.
-        if (wait.frame >= time.frameCount) continue;
-        if (wait.kind != RoutineWait::Kind::Frame && !IsDue(entry, time)) continue;
-        if (Resume(entry) && entries_[i].owner) continue;
-        entries_[i].handle.destroy();
-        entries_[i].handle = {};
-        needsCompaction_ = true;
+        const Entry& e = entries_[i];
+        // Waiting for the next frame is by far the most common case, due in any later one.
+        if (!e.handle || (e.waitKind != RoutineWait::Kind::Frame && !IsDue(i, time))) continue;
+        Resume(i);
     }
+    runningSlot_ = kNoSlot;
     Compact();
 }
 
-bool RoutineScheduler::IsDue(const Entry& entry, const TimeState& time) {
-    try {
-        return Ready(entry.handle.promise().wait, time);
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-        Stop({entry.id});
-        return false;
-    }
+bool RoutineScheduler::IsDue(std::size_t entry, const TimeState& time) {
+    const RoutineWait& wait = entries_[entry].handle.promise().wait;
+    bool ready = false;
+    bool failed = false;
+    // A condition is the routine's own code, kept in its frame.
+    const bool stopped = RunOwnCode(entries_[entry].slot, [&] {
+        try {
+            ready = Ready(wait, time);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            failed = true;
+        }
+    });
+    if (!stopped && !failed) return ready;
+    End(entry);
+    return false;
 }
 
 void RoutineScheduler::Compact() {
-    if (!needsCompaction_) return;
-    for (auto& e : entries_)
-        if (e.handle && !e.owner && e.id != running_) e.handle.destroy(), e.handle = {};
-    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    // Never under a running step: entries keep their places while a step runs.
+    if (!needsCompaction_ || runningSlot_ != kNoSlot) return;
+    std::size_t kept = 0;
+    std::size_t freshKept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i == freshFrom_) freshKept = kept;
+        const Entry& e = entries_[i];
+        if (!e.handle) {
+            freeSlots_.push_back(e.slot);
+            continue;
+        }
+        slots_[e.slot].entry = static_cast<std::uint32_t>(kept);
+        entries_[kept++] = e;
+    }
+    freshFrom_ = freshFrom_ < entries_.size() ? freshKept : kept;
+    entries_.resize(kept);
     needsCompaction_ = false;
 }
 
