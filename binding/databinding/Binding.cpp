@@ -30,7 +30,67 @@ DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
 
 Binding::Binding() = default;
 
-Binding::~Binding() { Unsubscribe(); }
+Binding::~Binding() {
+    Unsubscribe();
+    Recompile();
+}
+
+void Binding::Recompile() {
+    for (BindingEndpoint* endpoint : {flat_.sourceEndpoint, flat_.targetEndpoint})
+        if (endpoint) endpoint->compiledInto_ = nullptr;
+    flat_.sourceEndpoint = nullptr;
+    flat_.targetEndpoint = nullptr;
+    flat_.state = Compiled::Stale;
+}
+
+bool Binding::UpdateCompiling(bool forceUpdate) {
+    if (flat_.state == Compiled::Stale) Compile();
+    return flat_.state == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateInDirection(forceUpdate);
+}
+
+// One endpoint a side, each compiled into no other binding. The endpoints reach their members
+// now (as the first update would), so the record copies what they resolved.
+void Binding::Compile() {
+    flat_.state = Compiled::ThroughEndpoints;
+    if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;
+    BindingEndpoint* source = _sourceEndpoints.front().get();
+    BindingEndpoint* target = _targetEndpoints.front().get();
+    if (!source || !target || source == target || source->compiledInto_ || target->compiledInto_) return;
+    flat_.source = source->CompileFlat();
+    flat_.target = target->CompileFlat();
+    flat_.copies = flat_.source.SameKind(flat_.target) && !HasConverter();
+    flat_.sourceEndpoint = source;
+    flat_.targetEndpoint = target;
+    source->compiledInto_ = this;
+    target->compiledInto_ = this;
+    flat_.state = Compiled::Flat;
+}
+
+// The read endpoint refreshes as in any update. The record learns the value only once the
+// endpoint is committed: a write that fails before the commit leaves the change to be found
+// again next time. A copy is made only while the record stands: the endpoint's change events
+// may have let it go.
+bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
+    const bool toTarget = direction == UpdateDirection::ToTarget;
+    FlatMember& read = toTarget ? flat_.source : flat_.target;
+    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    BindingEndpoint& endpoint = *(toTarget ? flat_.sourceEndpoint : flat_.targetEndpoint);
+    read.Forget();
+    const bool changed = endpoint.RefreshInPlace();
+    if (changed || forceUpdate) {
+        if (flat_.state == Compiled::Flat && flat_.copies) {
+            read.Learn(endpoint.Value());
+            if (read.Known()) read.CopyTo(write);
+            endpoint.Commit();
+        } else if (toTarget) {
+            WriteAndCommit(_sourceEndpoints, _targetEndpoints, forceUpdate, direction);
+        } else {
+            WriteAndCommit(_targetEndpoints, _sourceEndpoints, forceUpdate, direction);
+        }
+    }
+    if (!endpoint.HasChanged()) read.Learn(endpoint.Value());
+    return changed;
+}
 
 Binding::SettingObservables& Binding::Observables() const {
     if (!observables_) {
@@ -78,6 +138,7 @@ void Binding::OnAfterLoad() {
     Unsubscribe();
     observables_.reset();
     ForgetSettings();
+    Recompile();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
     std::erase_if(_targetEndpoints, absent);
@@ -86,6 +147,10 @@ void Binding::OnAfterLoad() {
 Binding::Conversion& Binding::Converting() {
     if (!conversion_) conversion_ = std::make_unique<Conversion>();
     return *conversion_;
+}
+
+bool Binding::HasConverter() const {
+    return !ConverterNameText().empty() || (conversion_ && !conversion_->converter.IsNone());
 }
 
 const DynamicValue& Binding::Converter() {
@@ -100,6 +165,7 @@ const DynamicValue& Binding::Converter() {
 }
 
 void Binding::SetConverter(DynamicValue converter) {
+    Recompile();
     Conversion& conversion = Converting();
     conversion.converter = std::move(converter);
     conversion.noConverterNamed = false;
@@ -153,6 +219,7 @@ void Binding::Dispose() {
 }
 
 void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
+    Recompile();
     if (conversion_) {
         conversion_->converter.Reset();
         conversion_->noConverterNamed = false;

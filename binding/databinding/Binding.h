@@ -5,7 +5,16 @@
 // forced) the other side is written, then the read endpoints are committed. The converter
 // settings are plain values whose observables are made only when asked for; the converter is
 // made once and kept until its name changes.
+// A binding of one source and one target endpoint is compiled on its first update into a flat
+// record it holds inline: the endpoints' fields as read in place (see FlatMember). Its idle
+// update then touches the record and the field read, nothing else; a change is read through
+// the endpoint (so its value, change state and events are as before) and, between fields of
+// one plain kind with no converter, copied field to field. The record is made again after
+// the endpoint lists were asked for to change, an endpoint's settings changed or an endpoint
+// was refreshed by another caller, and the converter changed; anything it cannot express is
+// updated through the endpoints.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +24,7 @@
 #include "binding/common/PlainSettings.h"
 #include "binding/databinding/BindingDirections.h"
 #include "binding/databinding/BindingEndpoint.h"
+#include "binding/databinding/FlatMember.h"
 #include "binding/databinding/UpdateDirection.h"
 #include "platform/reflect/PersistenceCallbacks.h"
 
@@ -33,8 +43,18 @@ public:
     const DynamicValue& Converter();
     void SetConverter(DynamicValue converter);
 
-    BindingEndpoint::List& SourceEndpoints() { return _sourceEndpoints; }
-    BindingEndpoint::List& TargetEndpoints() { return _targetEndpoints; }
+    // The lists as callers change them: asking for one this way compiles the binding anew at
+    // its next update (a change made through a list kept from before an update is not seen).
+    BindingEndpoint::List& SourceEndpoints() {
+        Recompile();
+        return _sourceEndpoints;
+    }
+    BindingEndpoint::List& TargetEndpoints() {
+        Recompile();
+        return _targetEndpoints;
+    }
+    const BindingEndpoint::List& SourceEndpoints() const { return _sourceEndpoints; }
+    const BindingEndpoint::List& TargetEndpoints() const { return _targetEndpoints; }
     // The setting observables, both made on the first request for either from the settings
     // held; from then on they are the settings.
     const std::shared_ptr<Common::ObservableString>& ConverterName() const { return Observables().name; }
@@ -47,8 +67,9 @@ public:
     bool Update() { return Update(_forceInitialUpdate); }
     bool Update(bool forceUpdate) {
         if (!_isActive) return false;
-        const bool result = UpdateInDirection(forceUpdate);
-        _forceInitialUpdate = false;
+        const bool result = flat_.state == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateCompiling(forceUpdate);
+        // Written only when set, so an idle update leaves the binding's memory clean.
+        if (_forceInitialUpdate) _forceInitialUpdate = false;
         return result;
     }
 
@@ -57,6 +78,21 @@ public:
     void OnAfterLoad() override;
 
 private:
+    friend class BindingEndpoint;
+
+    // The flat record of a binding of one source and one target endpoint.
+    struct Compiled {
+        enum State : std::uint8_t { Stale, Flat, ThroughEndpoints };
+        State state = Stale;
+        // Both fields are of one plain kind and no converter is named: a change is copied.
+        bool copies = false;
+        FlatMember source;
+        FlatMember target;
+        // The endpoints compiled (each knows this binding, to have it compiled anew).
+        BindingEndpoint* sourceEndpoint = nullptr;
+        BindingEndpoint* targetEndpoint = nullptr;
+    };
+
     struct SettingObservables {
         std::shared_ptr<Common::ObservableString> name;
         std::shared_ptr<Common::ObservableString> parameter;
@@ -76,6 +112,8 @@ private:
     const std::string& ConverterNameText() const;
     const std::string& ConverterParameterText() const;
     Conversion& Converting();
+    // Whether a converter is named or set (made or not).
+    bool HasConverter() const;
 
     bool UpdateInDirection(bool forceUpdate) {
         switch (_direction) {
@@ -102,6 +140,32 @@ private:
         if (changed || forceUpdate) WriteAndCommit(readEndpoints, writeEndpoints, forceUpdate, direction);
         return changed;
     }
+    bool UpdateFlat(bool forceUpdate) {
+        switch (_direction) {
+            case BindingDirections::SourceToTarget:
+                return StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget);
+            case BindingDirections::TargetToSource:
+                return StepFlat(flat_.target, forceUpdate, UpdateDirection::ToSource);
+            case BindingDirections::Both:
+                // The source's change events may have let the record go.
+                if (StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget)) return true;
+                return flat_.state == Compiled::Flat ? StepFlat(flat_.target, false, UpdateDirection::ToSource)
+                                                     : UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false,
+                                                                              UpdateDirection::ToSource);
+        }
+        return false;
+    }
+    // The idle read in place; a change, an unknown value or a forced update goes through the
+    // endpoint.
+    bool StepFlat(const FlatMember& read, bool forceUpdate, UpdateDirection direction) {
+        if (!forceUpdate && read.Holds()) return false;
+        return StepThroughEndpoint(forceUpdate, direction);
+    }
+    bool StepThroughEndpoint(bool forceUpdate, UpdateDirection direction);
+    bool UpdateCompiling(bool forceUpdate);
+    void Compile();
+    // The record is let go and made again at the next update.
+    void Recompile();
     void WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                         bool forceUpdate, UpdateDirection direction);
     const DynamicValue& Parameter();
@@ -113,12 +177,13 @@ private:
     void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What an update touches comes first.
+    // What an update touches comes first: the state, the direction and the flat record.
     bool _isActive = false;
     bool _forceInitialUpdate = true;
     // Disposed: observables made from now on are not subscribed to.
     bool disposed_ = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
+    Compiled flat_;
     BindingEndpoint::List _sourceEndpoints;
     BindingEndpoint::List _targetEndpoints;
     // None until a write needs it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/serialize/Instantiate.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
@@ -7,6 +9,7 @@ using engine::LogLevel;
 using Tether::DynamicValue;
 using Tether::DataBinding::Binding;
 using Tether::DataBinding::BindingDirections;
+using Tether::DataBinding::BindingEndpoint;
 using tether_tests::BindingTest;
 using tether_tests::Label;
 
@@ -248,4 +251,87 @@ TEST_F(BindingTest, ACopyCarriesTheCurrentSettings) {
     engine::RemoveNow(behaviour);
     StepFrames(2);
     EXPECT_EQ(target->text, "6");
+}
+
+namespace {
+
+// A binding of one plain field to another, its endpoints made from settings as a loaded file
+// makes them, so it is compiled into its flat record at the first update.
+struct FlatBinding {
+    FlatBinding(const engine::Ref<engine::SceneObject>& source, const engine::Ref<engine::SceneObject>& target,
+                const std::string& path) {
+        binding.SourceEndpoints().push_back(std::make_shared<BindingEndpoint>(source, "Label", path));
+        binding.TargetEndpoints().push_back(std::make_shared<BindingEndpoint>(target, "Label", path));
+        binding.SetIsActive(true);
+    }
+    // Read without asking for the lists to change, so the record stands.
+    BindingEndpoint& Source() const { return *std::as_const(binding).SourceEndpoints().front(); }
+    BindingEndpoint& Target() const { return *std::as_const(binding).TargetEndpoints().front(); }
+
+    Binding binding;
+};
+
+}  // namespace
+
+TEST_F(BindingTest, ACompiledBindingReadsNoneAtOnceWhenItsComponentIsDestroyed) {
+    source->number = 4;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 4);
+    EXPECT_EQ(flat.Source().Value(), DynamicValue(4));
+    EXPECT_FALSE(flat.binding.Update());
+    source->number = 5;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 5);
+    EXPECT_FALSE(flat.Source().HasChanged());
+    engine::RemoveNow(source);
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_TRUE(flat.Source().Value().IsNone());
+    EXPECT_EQ(target->number, 5);  // none is no number: the target keeps its value
+    EXPECT_FALSE(flat.binding.Update());
+}
+
+TEST_F(BindingTest, ChangingAnEndpointSettingCompilesTheBindingAnew) {
+    source->number = 4;
+    source->amount = 7.0;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    flat.binding.Update();
+    flat.Source().Path()->SetValue("amount");  // a double read, converted into the target's number
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 7);
+    const auto other = MakeObject("Other");
+    other->Add<Label>()->amount = 9.0;
+    flat.Source().Object()->SetValue(other);
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 9);
+    source->amount = 1.0;  // no longer read
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_EQ(target->number, 9);
+}
+
+TEST_F(BindingTest, ACompiledBindingBothWaysCopiesEitherSide) {
+    source->flag = true;
+    FlatBinding flat(sourceObject, targetObject, "flag");
+    flat.binding.SetBindingDirection(BindingDirections::Both);
+    flat.binding.Update();
+    EXPECT_TRUE(target->flag);
+    target->flag = false;
+    flat.binding.Update();  // the target's first read commits it: the source was written with it
+    flat.binding.Update();
+    EXPECT_FALSE(source->flag);
+    source->flag = true;
+    target->flag = false;  // a tie: the source wins
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_TRUE(target->flag);
+}
+
+TEST_F(BindingTest, AnEndpointRefreshedByAnotherCallerIsReadThroughAgain) {
+    source->number = 1;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    flat.binding.Update();
+    source->number = 2;
+    EXPECT_TRUE(flat.Source().Refresh());  // seen and left uncommitted by another caller
+    EXPECT_TRUE(flat.binding.Update());    // still a change for the binding, as before compiling
+    EXPECT_EQ(target->number, 2);
+    EXPECT_FALSE(flat.Source().HasChanged());
 }

@@ -1,0 +1,73 @@
+#pragma once
+// A field one step from its holder as a compiled binding reads it in place: the holder
+// through its engine handle, where the field lies in it, its plain kind, and the bits of the
+// value last read. An unchanged field costs a liveness check and one load and comparison of
+// at most eight bytes; the holder's liveness flag and the field lie in the same object.
+// Fields of other kinds (text, vectors, objects) and properties are not read in place.
+#include <cstdint>
+#include <cstring>
+
+#include "binding/common/DynamicValue.h"
+#include "binding/databinding/DirectMember.h"
+#include "platform/reflect/Ref.h"
+
+namespace Tether::DataBinding {
+
+class FlatMember {
+public:
+    FlatMember() = default;
+    // The field a direct member resolved; reads nothing in place for any other member.
+    explicit FlatMember(const DirectMember& member);
+
+    // Whether the field is known to hold the value last read; false when that value is not
+    // known or the holder was destroyed. Equal bits are an equal value; differing bits of a
+    // floating-point field (0 and -0, two NaNs) are left to the endpoint's comparison.
+    bool Holds() const {
+        if (!known_) return false;
+        const engine::EngineObject* holder = holder_.get();
+        return holder && Bits(holder) == last_;
+    }
+    // After the endpoint read the field into `value`: its bits are remembered when the field
+    // still holds that value, else nothing is known until the next read.
+    void Learn(const DynamicValue& value);
+    void Forget() { known_ = false; }
+    bool Known() const { return known_; }
+    // Whether this field's bits can be written into `other`'s field as they are.
+    bool SameKind(const FlatMember& other) const { return size_ != 0 && kind_ == other.kind_; }
+    // Writes the value last read into `target`'s field; nothing once its holder was destroyed.
+    void CopyTo(const FlatMember& target) const;
+
+private:
+    static const char* Base(const engine::EngineObject* holder) {
+        return reinterpret_cast<const char*>(static_cast<const engine::Object*>(holder));
+    }
+    std::uint64_t Bits(const engine::EngineObject* holder) const {
+        const char* field = Base(holder) + offset_;
+        switch (size_) {
+            case 1:
+                return Load<std::uint8_t>(field);
+            case 4:
+                return Load<std::uint32_t>(field);
+            default:
+                return Load<std::uint64_t>(field);
+        }
+    }
+    // The field's bits, widened: an unsigned type of the field's size.
+    template <class T> static std::uint64_t Load(const char* field) {
+        T bits;
+        std::memcpy(&bits, field, sizeof bits);
+        return bits;
+    }
+    template <class T> bool LearnAs(const DynamicValue& value, const engine::EngineObject* holder);
+
+    // What an idle read touches comes first.
+    std::uint64_t last_ = 0;
+    engine::Ref<engine::EngineObject> holder_;
+    std::uint32_t offset_ = 0;
+    // Bytes compared in place: 1, 4 or 8; 0 when the member is not read in place.
+    std::uint8_t size_ = 0;
+    engine::reflect::ValueKind kind_ = engine::reflect::ValueKind::None;
+    bool known_ = false;
+};
+
+}  // namespace Tether::DataBinding
