@@ -32,15 +32,54 @@ Binding::Binding() = default;
 
 Binding::~Binding() {
     Unsubscribe();
-    Recompile();
+    Detach();
+}
+
+void Binding::Detach() {
+    if (auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints)) {
+        for (BindingEndpoint* endpoint : {attached->source, attached->target})
+            if (endpoint) endpoint->compiledInto_ = nullptr;
+    }
+    flat_.endpoints = Compiled::Attached();
+    flat_.state = Compiled::Stale;
 }
 
 void Binding::Recompile() {
-    for (BindingEndpoint* endpoint : {flat_.sourceEndpoint, flat_.targetEndpoint})
-        if (endpoint) endpoint->compiledInto_ = nullptr;
-    flat_.sourceEndpoint = nullptr;
-    flat_.targetEndpoint = nullptr;
+    ReleaseHeld();
+    Detach();
+}
+
+void Binding::ReleaseHeld() const {
+    const auto* held = std::get_if<Compiled::Held>(&flat_.endpoints);
+    if (!held) return;
+    _sourceEndpoints.push_back(held->source.Make(flat_.source));
+    _targetEndpoints.push_back(held->target.Make(flat_.target));
+    flat_.endpoints = Compiled::Attached();
     flat_.state = Compiled::Stale;
+}
+
+void Binding::TryHold() {
+    if (flat_.state != Compiled::Flat || !flat_.copies || flat_.IsHeld()) return;
+    if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flat_.source) ||
+        !HeldEndpoint::CanHold(_targetEndpoints.front(), flat_.target))
+        return;
+    Compiled::Held held{HeldEndpoint(*_sourceEndpoints.front()), HeldEndpoint(*_targetEndpoints.front())};
+    Detach();
+    flat_.state = Compiled::Flat;
+    flat_.endpoints = std::move(held);
+    // The lists' storage goes with the endpoints.
+    BindingEndpoint::List().swap(_sourceEndpoints);
+    BindingEndpoint::List().swap(_targetEndpoints);
+}
+
+bool Binding::StepHeld(bool forceUpdate, UpdateDirection direction) {
+    const bool toTarget = direction == UpdateDirection::ToTarget;
+    FlatMember& read = toTarget ? flat_.source : flat_.target;
+    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    const bool changed = read.Reread();
+    // None (a destroyed holder) is no value of a plain kind: nothing is written.
+    if ((changed || forceUpdate) && read.Known()) read.CopyTo(write);
+    return changed;
 }
 
 bool Binding::UpdateCompiling(bool forceUpdate) {
@@ -59,8 +98,7 @@ void Binding::Compile() {
     flat_.source = source->CompileFlat();
     flat_.target = target->CompileFlat();
     flat_.copies = flat_.source.SameKind(flat_.target) && !HasConverter();
-    flat_.sourceEndpoint = source;
-    flat_.targetEndpoint = target;
+    flat_.endpoints = Compiled::Attached{source, target};
     source->compiledInto_ = this;
     target->compiledInto_ = this;
     flat_.state = Compiled::Flat;
@@ -71,10 +109,12 @@ void Binding::Compile() {
 // again next time. A copy is made only while the record stands: the endpoint's change events
 // may have let it go.
 bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
+    const auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints);
+    if (!attached) return StepHeld(forceUpdate, direction);
     const bool toTarget = direction == UpdateDirection::ToTarget;
     FlatMember& read = toTarget ? flat_.source : flat_.target;
     const FlatMember& write = toTarget ? flat_.target : flat_.source;
-    BindingEndpoint& endpoint = *(toTarget ? flat_.sourceEndpoint : flat_.targetEndpoint);
+    BindingEndpoint& endpoint = *(toTarget ? attached->source : attached->target);
     read.Forget();
     const bool changed = endpoint.RefreshInPlace();
     if (changed || forceUpdate) {
@@ -89,6 +129,7 @@ bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
         }
     }
     if (!endpoint.HasChanged()) read.Learn(endpoint.Value());
+    TryHold();
     return changed;
 }
 
@@ -127,6 +168,7 @@ void Binding::Unsubscribe() {
 }
 
 void Binding::OnBeforePersist() {
+    ReleaseHeld();  // the files hold the endpoints
     if (!observables_) return;
     _converterName._value = ConverterNameText();
     _converterParameter._value = ConverterParameterText();
@@ -138,6 +180,8 @@ void Binding::OnAfterLoad() {
     Unsubscribe();
     observables_.reset();
     ForgetSettings();
+    // Endpoints held from before stand unless the load gave endpoints of its own.
+    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) flat_.endpoints = Compiled::Attached();
     Recompile();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
@@ -212,6 +256,7 @@ DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName)
 }
 
 void Binding::Dispose() {
+    ReleaseHeld();
     Unsubscribe();
     disposed_ = true;
     for (const auto& endpoint : _sourceEndpoints) endpoint->Dispose();

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
@@ -25,6 +26,7 @@
 #include "binding/databinding/BindingDirections.h"
 #include "binding/databinding/BindingEndpoint.h"
 #include "binding/databinding/FlatMember.h"
+#include "binding/databinding/HeldEndpoint.h"
 #include "binding/databinding/UpdateDirection.h"
 #include "platform/reflect/PersistenceCallbacks.h"
 
@@ -43,8 +45,9 @@ public:
     const DynamicValue& Converter();
     void SetConverter(DynamicValue converter);
 
-    // The lists as callers change them: asking for one this way compiles the binding anew at
-    // its next update (a change made through a list kept from before an update is not seen).
+    // The lists, valid until the next update. Endpoints the binding held inline are made
+    // again first. Asking for a list to change it compiles the binding anew at its next update
+    // (a change made through a list kept from before an update is not seen).
     BindingEndpoint::List& SourceEndpoints() {
         Recompile();
         return _sourceEndpoints;
@@ -53,8 +56,14 @@ public:
         Recompile();
         return _targetEndpoints;
     }
-    const BindingEndpoint::List& SourceEndpoints() const { return _sourceEndpoints; }
-    const BindingEndpoint::List& TargetEndpoints() const { return _targetEndpoints; }
+    const BindingEndpoint::List& SourceEndpoints() const {
+        ReleaseHeld();
+        return _sourceEndpoints;
+    }
+    const BindingEndpoint::List& TargetEndpoints() const {
+        ReleaseHeld();
+        return _targetEndpoints;
+    }
     // The setting observables, both made on the first request for either from the settings
     // held; from then on they are the settings.
     const std::shared_ptr<Common::ObservableString>& ConverterName() const { return Observables().name; }
@@ -88,9 +97,19 @@ private:
         bool copies = false;
         FlatMember source;
         FlatMember target;
-        // The endpoints compiled (each knows this binding, to have it compiled anew).
-        BindingEndpoint* sourceEndpoint = nullptr;
-        BindingEndpoint* targetEndpoint = nullptr;
+        // The endpoints compiled, each knowing this binding to have it compiled anew.
+        struct Attached {  // none (value-initialised) until compiled
+            BindingEndpoint* source;
+            BindingEndpoint* target;
+        };
+        // The endpoints held inline (the lists are empty): the record is the binding.
+        struct Held {
+            HeldEndpoint source;
+            HeldEndpoint target;
+        };
+        std::variant<Attached, Held> endpoints{std::in_place_index<0>};
+
+        bool IsHeld() const { return std::holds_alternative<Held>(endpoints); }
     };
 
     struct SettingObservables {
@@ -162,6 +181,14 @@ private:
         return StepThroughEndpoint(forceUpdate, direction);
     }
     bool StepThroughEndpoint(bool forceUpdate, UpdateDirection direction);
+    // A change of a field whose endpoint is held: read and copied in place.
+    bool StepHeld(bool forceUpdate, UpdateDirection direction);
+    // Holds both endpoints inline when nothing else can reach them.
+    void TryHold();
+    // Makes the held endpoints again, into the lists; the record is made again next update.
+    void ReleaseHeld() const;
+    // Lets the endpoints compiled go, without making held ones again.
+    void Detach();
     bool UpdateCompiling(bool forceUpdate);
     void Compile();
     // The record is let go and made again at the next update.
@@ -183,9 +210,10 @@ private:
     // Disposed: observables made from now on are not subscribed to.
     bool disposed_ = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
-    Compiled flat_;
-    BindingEndpoint::List _sourceEndpoints;
-    BindingEndpoint::List _targetEndpoints;
+    // The lists are made again from the record when a const binding is asked for them.
+    mutable Compiled flat_;
+    mutable BindingEndpoint::List _sourceEndpoints;
+    mutable BindingEndpoint::List _targetEndpoints;
     // None until a write needs it.
     std::unique_ptr<Conversion> conversion_;
     Common::TextSetting _converterName;

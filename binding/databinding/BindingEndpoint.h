@@ -73,6 +73,7 @@ public:
 
 private:
     friend class Binding;
+    friend class HeldEndpoint;
 
     struct SettingObservables {
         std::shared_ptr<Common::ObservableSceneObject> object;

@@ -29,6 +29,12 @@ static_assert(sizeof(bool) == 1 && sizeof(float) == 4 && sizeof(double) == 8);
 
 template <class T> void Store(char* field, T bits) { std::memcpy(field, &bits, sizeof bits); }
 
+template <std::size_t Size> struct UnsignedOfSize;
+template <> struct UnsignedOfSize<1> { using Type = std::uint8_t; };
+template <> struct UnsignedOfSize<4> { using Type = std::uint32_t; };
+template <> struct UnsignedOfSize<8> { using Type = std::uint64_t; };
+template <std::size_t Size> using Unsigned = typename UnsignedOfSize<Size>::Type;
+
 }  // namespace
 
 FlatMember::FlatMember(const DirectMember& member) {
@@ -42,41 +48,64 @@ FlatMember::FlatMember(const DirectMember& member) {
     kind_ = plain.kind;
 }
 
-template <class T> bool FlatMember::LearnAs(const DynamicValue& value, const engine::EngineObject* holder) {
-    const T* read = value.TryGet<T>();
-    T held;
-    std::memcpy(&held, Base(holder) + offset_, sizeof held);
-    if (!read || !Common::ObservableValuesEqual(*read, held)) return false;
-    last_ = Bits(holder);
-    return true;
+template <class R, class F> R FlatMember::ByKind(R otherwise, F&& use) const {
+    switch (kind_) {
+        case reflect::ValueKind::Bool:
+            return use(bool{});
+        case reflect::ValueKind::Char:
+            return use(char{});
+        case reflect::ValueKind::Int32:
+            return use(std::int32_t{});
+        case reflect::ValueKind::Float:
+            return use(float{});
+        case reflect::ValueKind::Int64:
+            return use(std::int64_t{});
+        case reflect::ValueKind::Double:
+            return use(double{});
+        default:
+            return otherwise;
+    }
+}
+
+template <class T> T FlatMember::FromBits(std::uint64_t bits) {
+    const auto narrow = static_cast<Unsigned<sizeof(T)>>(bits);
+    T value;
+    std::memcpy(&value, &narrow, sizeof value);
+    return value;
 }
 
 void FlatMember::Learn(const DynamicValue& value) {
     known_ = false;
     const engine::EngineObject* holder = holder_.get();
     if (!holder) return;
-    switch (kind_) {
-        case reflect::ValueKind::Bool:
-            known_ = LearnAs<bool>(value, holder);
-            break;
-        case reflect::ValueKind::Char:
-            known_ = LearnAs<char>(value, holder);
-            break;
-        case reflect::ValueKind::Int32:
-            known_ = LearnAs<std::int32_t>(value, holder);
-            break;
-        case reflect::ValueKind::Float:
-            known_ = LearnAs<float>(value, holder);
-            break;
-        case reflect::ValueKind::Int64:
-            known_ = LearnAs<std::int64_t>(value, holder);
-            break;
-        case reflect::ValueKind::Double:
-            known_ = LearnAs<double>(value, holder);
-            break;
-        default:
-            break;
+    const std::uint64_t bits = Bits(holder);
+    known_ = ByKind(false, [&]<class T>(T) {
+        const T* read = value.TryGet<T>();
+        return read && Common::ObservableValuesEqual(*read, FromBits<T>(bits));
+    });
+    if (known_) last_ = bits;
+}
+
+bool FlatMember::Reread() {
+    const engine::EngineObject* holder = holder_.get();
+    if (!holder) {  // none now: a change from a value
+        const bool changed = known_;
+        known_ = false;
+        return changed;
     }
+    const std::uint64_t bits = Bits(holder);
+    const bool changed = !known_ || (bits != last_ && ByKind(true, [&]<class T>(T) {
+                                         return !Common::ObservableValuesEqual(FromBits<T>(last_), FromBits<T>(bits));
+                                     }));
+    // An equal value of other bits (0 and -0) leaves the value held, as an endpoint does.
+    if (changed) last_ = bits;
+    known_ = true;
+    return changed;
+}
+
+DynamicValue FlatMember::LastValue() const {
+    if (!known_) return {};
+    return ByKind(DynamicValue(), [&]<class T>(T) { return DynamicValue(FromBits<T>(last_)); });
 }
 
 void FlatMember::CopyTo(const FlatMember& target) const {

@@ -37,6 +37,13 @@ public:
     // Writes the value last read into `target`'s field; nothing once its holder was destroyed.
     void CopyTo(const FlatMember& target) const;
 
+    // For a binding holding the endpoint itself: reads the field (none once the holder was
+    // destroyed) as the endpoint would; true when that differs from the value last read.
+    bool Reread();
+    // The value last read, as the endpoint holds it; none when not known.
+    DynamicValue LastValue() const;
+    const engine::Ref<engine::EngineObject>& Holder() const { return holder_; }
+
 private:
     static const char* Base(const engine::EngineObject* holder) {
         return reinterpret_cast<const char*>(static_cast<const engine::Object*>(holder));
@@ -58,7 +65,9 @@ private:
         std::memcpy(&bits, field, sizeof bits);
         return bits;
     }
-    template <class T> bool LearnAs(const DynamicValue& value, const engine::EngineObject* holder);
+    // Calls `use` with a value of the field's kind (its type's default), or returns `otherwise`.
+    template <class R, class F> R ByKind(R otherwise, F&& use) const;
+    template <class T> static T FromBits(std::uint64_t bits);
 
     // What an idle read touches comes first.
     std::uint64_t last_ = 0;

@@ -273,22 +273,62 @@ struct FlatBinding {
 
 }  // namespace
 
+// Once compiled, the binding holds both endpoints itself (nothing else reaches them) and
+// makes them again, with their settings and values, when asked for the lists.
 TEST_F(BindingTest, ACompiledBindingReadsNoneAtOnceWhenItsComponentIsDestroyed) {
     source->number = 4;
     FlatBinding flat(sourceObject, targetObject, "number");
     EXPECT_TRUE(flat.binding.Update());
     EXPECT_EQ(target->number, 4);
-    EXPECT_EQ(flat.Source().Value(), DynamicValue(4));
     EXPECT_FALSE(flat.binding.Update());
     source->number = 5;
     EXPECT_TRUE(flat.binding.Update());
     EXPECT_EQ(target->number, 5);
-    EXPECT_FALSE(flat.Source().HasChanged());
     engine::RemoveNow(source);
     EXPECT_TRUE(flat.binding.Update());
-    EXPECT_TRUE(flat.Source().Value().IsNone());
-    EXPECT_EQ(target->number, 5);  // none is no number: the target keeps its value
     EXPECT_FALSE(flat.binding.Update());
+    EXPECT_EQ(target->number, 5);  // none is no number: the target keeps its value
+    EXPECT_TRUE(flat.Source().Value().IsNone());
+    EXPECT_FALSE(flat.Source().HasChanged());
+    EXPECT_EQ(flat.Source().Object()->Value(), sourceObject);
+    EXPECT_EQ(flat.Source().Path()->Value(), "number");
+    EXPECT_FALSE(flat.binding.Update());
+}
+
+TEST_F(BindingTest, EndpointsMadeAgainCarryTheirValuesAndSettings) {
+    source->amount = 2.5;
+    FlatBinding flat(sourceObject, targetObject, "amount");
+    flat.binding.Update();
+    source->amount = -1.0;
+    flat.binding.Update();
+    EXPECT_EQ(target->amount, -1.0);
+    EXPECT_EQ(flat.Source().Value(), DynamicValue(-1.0));
+    EXPECT_FALSE(flat.Source().HasChanged());
+    EXPECT_TRUE(flat.Target().Value().IsNone());  // a target is not read one way
+    EXPECT_EQ(flat.Target().ComponentName()->Value(), "Label");
+    source->amount = 3.0;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->amount, 3.0);
+}
+
+TEST_F(BindingTest, ACopyOfAHeldBindingCarriesItsEndpoints) {
+    source->number = 3;
+    const auto binder = MakeObject("Binder");
+    behaviour = binder->Add<Tether::DataBinding::BindingBehaviour>();
+    auto& binding = *behaviour->Binding();
+    binding.SourceEndpoints().push_back(std::make_shared<BindingEndpoint>(sourceObject, "Label", "number"));
+    binding.TargetEndpoints().push_back(std::make_shared<BindingEndpoint>(targetObject, "Label", "number"));
+    StepFrames(2);
+    EXPECT_EQ(target->number, 3);
+    const auto copy = engine::Instantiate(binder);
+    const auto& copied = *copy->Find<Tether::DataBinding::BindingBehaviour>()->Binding();
+    ASSERT_EQ(copied.SourceEndpoints().size(), 1u);
+    EXPECT_EQ(copied.SourceEndpoints().front()->Path()->Value(), "number");
+    EXPECT_EQ(copied.TargetEndpoints().front()->Object()->Value(), targetObject);
+    engine::RemoveNow(behaviour);
+    source->number = 8;
+    StepFrames(2);
+    EXPECT_EQ(target->number, 8);
 }
 
 TEST_F(BindingTest, ChangingAnEndpointSettingCompilesTheBindingAnew) {

@@ -84,7 +84,9 @@ TEST_F(NullSettingsTest, ANullSettingLoadsAsTheEmptyOne) {
     StepFrames(1);
     engine::Ref<engine::SceneObject> bindings;
     for (const auto& root : engine->Scenes().ActiveScene().Roots()) {
-        if (root->Name() == "Title") EXPECT_EQ(root->Find<Label>()->text, "Ann");
+        if (root->Name() == "Title") {
+            EXPECT_EQ(root->Find<Label>()->text, "Ann");
+        }
         if (root->Name() == "Bindings") bindings = root;
     }
     ASSERT_TRUE(bindings);
