@@ -41,7 +41,7 @@ void Binding::Detach() {
             if (endpoint) endpoint->compiledInto_ = nullptr;
     }
     flat_.endpoints = Compiled::Attached();
-    flat_.state = Compiled::Stale;
+    flatState_ = Compiled::Stale;
 }
 
 void Binding::Recompile() {
@@ -55,17 +55,17 @@ void Binding::ReleaseHeld() const {
     _sourceEndpoints.push_back(held->source.Make(flat_.source));
     _targetEndpoints.push_back(held->target.Make(flat_.target));
     flat_.endpoints = Compiled::Attached();
-    flat_.state = Compiled::Stale;
+    flatState_ = Compiled::Stale;
 }
 
 void Binding::TryHold() {
-    if (flat_.state != Compiled::Flat || !flat_.copies || flat_.IsHeld()) return;
+    if (flatState_ != Compiled::Flat || !flatCopies_ || flat_.IsHeld()) return;
     if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flat_.source) ||
         !HeldEndpoint::CanHold(_targetEndpoints.front(), flat_.target))
         return;
     Compiled::Held held{HeldEndpoint(*_sourceEndpoints.front()), HeldEndpoint(*_targetEndpoints.front())};
     Detach();
-    flat_.state = Compiled::Flat;
+    flatState_ = Compiled::Flat;
     flat_.endpoints = std::move(held);
     // The lists' storage goes with the endpoints.
     BindingEndpoint::List().swap(_sourceEndpoints);
@@ -83,25 +83,25 @@ bool Binding::StepHeld(bool forceUpdate, UpdateDirection direction) {
 }
 
 bool Binding::UpdateCompiling(bool forceUpdate) {
-    if (flat_.state == Compiled::Stale) Compile();
-    return flat_.state == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateInDirection(forceUpdate);
+    if (flatState_ == Compiled::Stale) Compile();
+    return flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateInDirection(forceUpdate);
 }
 
 // One endpoint a side, each compiled into no other binding. The endpoints reach their members
 // now (as the first update would), so the record copies what they resolved.
 void Binding::Compile() {
-    flat_.state = Compiled::ThroughEndpoints;
+    flatState_ = Compiled::ThroughEndpoints;
     if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;
     BindingEndpoint* source = _sourceEndpoints.front().get();
     BindingEndpoint* target = _targetEndpoints.front().get();
     if (!source || !target || source == target || source->compiledInto_ || target->compiledInto_) return;
     flat_.source = source->CompileFlat();
     flat_.target = target->CompileFlat();
-    flat_.copies = flat_.source.SameKind(flat_.target) && !HasConverter();
+    flatCopies_ = flat_.source.SameKind(flat_.target) && !HasConverter();
     flat_.endpoints = Compiled::Attached{source, target};
     source->compiledInto_ = this;
     target->compiledInto_ = this;
-    flat_.state = Compiled::Flat;
+    flatState_ = Compiled::Flat;
 }
 
 // The read endpoint refreshes as in any update. The record learns the value only once the
@@ -118,7 +118,7 @@ bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
     read.Forget();
     const bool changed = endpoint.RefreshInPlace();
     if (changed || forceUpdate) {
-        if (flat_.state == Compiled::Flat && flat_.copies) {
+        if (flatState_ == Compiled::Flat && flatCopies_) {
             read.Learn(endpoint.Value());
             if (read.Known()) read.CopyTo(write);
             endpoint.Commit();

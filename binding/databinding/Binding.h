@@ -76,9 +76,13 @@ public:
     bool Update() { return Update(_forceInitialUpdate); }
     bool Update(bool forceUpdate) {
         if (!_isActive) return false;
-        const bool result = flat_.state == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateCompiling(forceUpdate);
-        // Written only when set, so an idle update leaves the binding's memory clean.
-        if (_forceInitialUpdate) _forceInitialUpdate = false;
+        // The idle one-way update: the record's source field holds the value last read. It
+        // writes nothing, so an idle binding's memory stays clean.
+        if (!(forceUpdate | _forceInitialUpdate) && flatState_ == Compiled::Flat &&
+            _direction == BindingDirections::SourceToTarget && flat_.source.Holds())
+            return false;
+        const bool result = flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateCompiling(forceUpdate);
+        _forceInitialUpdate = false;
         return result;
     }
 
@@ -92,9 +96,6 @@ private:
     // The flat record of a binding of one source and one target endpoint.
     struct Compiled {
         enum State : std::uint8_t { Stale, Flat, ThroughEndpoints };
-        State state = Stale;
-        // Both fields are of one plain kind and no converter is named: a change is copied.
-        bool copies = false;
         FlatMember source;
         FlatMember target;
         // The endpoints compiled, each knowing this binding to have it compiled anew.
@@ -168,9 +169,9 @@ private:
             case BindingDirections::Both:
                 // The source's change events may have let the record go.
                 if (StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget)) return true;
-                return flat_.state == Compiled::Flat ? StepFlat(flat_.target, false, UpdateDirection::ToSource)
-                                                     : UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false,
-                                                                              UpdateDirection::ToSource);
+                return flatState_ == Compiled::Flat ? StepFlat(flat_.target, false, UpdateDirection::ToSource)
+                                                    : UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false,
+                                                                             UpdateDirection::ToSource);
         }
         return false;
     }
@@ -204,16 +205,20 @@ private:
     void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What an update touches comes first: the state, the direction and the flat record.
+    // What an update touches comes first, in one run of bytes: the states, the direction and
+    // the record's source field.
     bool _isActive = false;
     bool _forceInitialUpdate = true;
-    // Disposed: observables made from now on are not subscribed to.
-    bool disposed_ = false;
+    // The record and the lists are made again when a const binding is asked for the lists.
+    mutable Compiled::State flatState_ = Compiled::Stale;
+    // Both fields are of one plain kind and no converter is named: a change is copied.
+    bool flatCopies_ = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
-    // The lists are made again from the record when a const binding is asked for them.
     mutable Compiled flat_;
     mutable BindingEndpoint::List _sourceEndpoints;
     mutable BindingEndpoint::List _targetEndpoints;
+    // Disposed: observables made from now on are not subscribed to.
+    bool disposed_ = false;
     // None until a write needs it.
     std::unique_ptr<Conversion> conversion_;
     Common::TextSetting _converterName;

@@ -41,10 +41,13 @@ FlatMember::FlatMember(const DirectMember& member) {
     const reflect::FieldInfo* field = member.Field();
     if (!field || !member.Holder()) return;
     const PlainKind plain = PlainKindOf(*field->type);
-    if (plain.size == 0) return;
+    // Every field of an engine object lies past its header, so the load never starts before it.
+    if (plain.size == 0 || member.FieldOffset() + plain.size < static_cast<std::ptrdiff_t>(sizeof(std::uint64_t)))
+        return;
     holder_ = member.Holder();
     offset_ = static_cast<std::uint32_t>(member.FieldOffset());
     size_ = plain.size;
+    drop_ = static_cast<std::uint8_t>(64 - 8 * plain.size);
     kind_ = plain.kind;
 }
 

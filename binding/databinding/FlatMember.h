@@ -4,6 +4,7 @@
 // value last read. An unchanged field costs a liveness check and one load and comparison of
 // at most eight bytes; the holder's liveness flag and the field lie in the same object.
 // Fields of other kinds (text, vectors, objects) and properties are not read in place.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -48,24 +49,17 @@ private:
     static const char* Base(const engine::EngineObject* holder) {
         return reinterpret_cast<const char*>(static_cast<const engine::Object*>(holder));
     }
+    // The field's bits as an unsigned number: one load of the eight bytes that end with the
+    // field (the field lies past the object's header, so they are all the object's), the
+    // bytes before it shifted or masked away.
     std::uint64_t Bits(const engine::EngineObject* holder) const {
-        const char* field = Base(holder) + offset_;
-        switch (size_) {
-            case 1:
-                return Load<std::uint8_t>(field);
-            case 4:
-                return Load<std::uint32_t>(field);
-            default:
-                return Load<std::uint64_t>(field);
-        }
+        std::uint64_t word;
+        std::memcpy(&word, Base(holder) + offset_ + size_ - sizeof word, sizeof word);
+        if constexpr (std::endian::native == std::endian::little)
+            return word >> drop_;
+        else
+            return word & (~std::uint64_t{0} >> drop_);
     }
-    // The field's bits, widened: an unsigned type of the field's size.
-    template <class T> static std::uint64_t Load(const char* field) {
-        T bits;
-        std::memcpy(&bits, field, sizeof bits);
-        return bits;
-    }
-    // Calls `use` with a value of the field's kind (its type's default), or returns `otherwise`.
     template <class R, class F> R ByKind(R otherwise, F&& use) const;
     template <class T> static T FromBits(std::uint64_t bits);
 
@@ -75,6 +69,8 @@ private:
     std::uint32_t offset_ = 0;
     // Bytes compared in place: 1, 4 or 8; 0 when the member is not read in place.
     std::uint8_t size_ = 0;
+    // Bits of the eight-byte load that are not the field's.
+    std::uint8_t drop_ = 0;
     engine::reflect::ValueKind kind_ = engine::reflect::ValueKind::None;
     bool known_ = false;
 };
