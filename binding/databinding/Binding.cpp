@@ -87,7 +87,20 @@ bool Binding::UpdateCompiling(bool forceUpdate) {
     return flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateInDirection(forceUpdate);
 }
 
-// One endpoint a side, each compiled into no other binding. The endpoints reach their members
+bool Binding::ReadsInPlace() const {
+    switch (_direction) {
+        case BindingDirections::SourceToTarget:
+            return flat_.source.InPlace();
+        case BindingDirections::TargetToSource:
+            return flat_.target.InPlace();
+        case BindingDirections::Both:
+            return flat_.source.InPlace() && flat_.target.InPlace();
+    }
+    return false;
+}
+
+// One endpoint a side, each compiled into no other binding, whose direction reads fields in
+// place; any other binding updates through its endpoints. The endpoints reach their members
 // now (as the first update would), so the record copies what they resolved.
 void Binding::Compile() {
     flatState_ = Compiled::ThroughEndpoints;
@@ -97,6 +110,11 @@ void Binding::Compile() {
     if (!source || !target || source == target || source->compiledInto_ || target->compiledInto_) return;
     flat_.source = source->CompileFlat();
     flat_.target = target->CompileFlat();
+    if (!ReadsInPlace()) {
+        flat_.source = {};
+        flat_.target = {};
+        return;
+    }
     flatCopies_ = flat_.source.SameKind(flat_.target) && !HasConverter();
     flat_.endpoints = Compiled::Attached{source, target};
     source->compiledInto_ = this;

@@ -39,7 +39,12 @@ public:
     ~Binding() override;
 
     BindingDirections BindingDirection() const { return _direction; }
-    void SetBindingDirection(BindingDirections direction) { _direction = direction; }
+    // A new direction compiles the binding anew: what it reads in place depends on it.
+    void SetBindingDirection(BindingDirections direction) {
+        if (direction == _direction) return;
+        _direction = direction;
+        Recompile();
+    }
 
     // The converter, created from ConverterName on first use and kept until the name changes.
     const DynamicValue& Converter();
@@ -192,6 +197,8 @@ private:
     void Detach();
     bool UpdateCompiling(bool forceUpdate);
     void Compile();
+    // Whether the fields this binding's direction reads can be read in place.
+    bool ReadsInPlace() const;
     // The record is let go and made again at the next update.
     void Recompile();
     void WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,

@@ -33,8 +33,10 @@ public:
     void Learn(const DynamicValue& value);
     void Forget() { known_ = false; }
     bool Known() const { return known_; }
+    // Whether the field is read in place at all.
+    bool InPlace() const { return size_ != 0; }
     // Whether this field's bits can be written into `other`'s field as they are.
-    bool SameKind(const FlatMember& other) const { return size_ != 0 && kind_ == other.kind_; }
+    bool SameKind(const FlatMember& other) const { return InPlace() && kind_ == other.kind_; }
     // Writes the value last read into `target`'s field; nothing once its holder was destroyed.
     void CopyTo(const FlatMember& target) const;
 
