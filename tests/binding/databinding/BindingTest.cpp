@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "platform/serialize/Instantiate.h"
@@ -374,4 +375,23 @@ TEST_F(BindingTest, AnEndpointRefreshedByAnotherCallerIsReadThroughAgain) {
     EXPECT_TRUE(flat.binding.Update());    // still a change for the binding, as before compiling
     EXPECT_EQ(target->number, 2);
     EXPECT_FALSE(flat.Source().HasChanged());
+}
+
+// The record compares bits first; a float of other bits but an equal value (0 and -0, two
+// NaNs) is no change, as the endpoint's comparison has it.
+TEST_F(BindingTest, ACompiledBindingComparesFloatsAsTheEndpointDoes) {
+    source->amount = 0.0;
+    FlatBinding flat(sourceObject, targetObject, "amount");
+    flat.binding.Update();
+    source->amount = -0.0;
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_FALSE(std::signbit(target->amount));
+    source->amount = std::nan("1");
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_TRUE(std::isnan(target->amount));
+    source->amount = std::nan("2");
+    EXPECT_FALSE(flat.binding.Update());
+    source->amount = 1.5;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->amount, 1.5);
 }
