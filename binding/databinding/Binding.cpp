@@ -60,6 +60,7 @@ void Binding::ReleaseHeld() const {
 
 void Binding::TryHold() {
     if (flatState_ != Compiled::Flat || !flatCopies_ || flat_.IsHeld()) return;
+    if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;  // changed through a kept list
     if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flat_.source) ||
         !HeldEndpoint::CanHold(_targetEndpoints.front(), flat_.target))
         return;
@@ -124,8 +125,9 @@ void Binding::Compile() {
 
 // The read endpoint refreshes as in any update. The record learns the value only once the
 // endpoint is committed: a write that fails before the commit leaves the change to be found
-// again next time. A copy is made only while the record stands: the endpoint's change events
-// may have let it go.
+// again next time. A copy is made only while the record stands (the endpoint's change events
+// may have let it go) and holds the value the endpoint read; any other write is the
+// endpoints' own.
 bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
     const auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints);
     if (!attached) return StepHeld(forceUpdate, direction);
@@ -136,9 +138,10 @@ bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
     read.Forget();
     const bool changed = endpoint.RefreshInPlace();
     if (changed || forceUpdate) {
-        if (flatState_ == Compiled::Flat && flatCopies_) {
-            read.Learn(endpoint.Value());
-            if (read.Known()) read.CopyTo(write);
+        const bool copies = flatState_ == Compiled::Flat && flatCopies_;
+        if (copies) read.Learn(endpoint.Value());
+        if (copies && read.Known()) {
+            read.CopyTo(write);
             endpoint.Commit();
         } else if (toTarget) {
             WriteAndCommit(_sourceEndpoints, _targetEndpoints, forceUpdate, direction);
