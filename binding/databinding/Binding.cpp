@@ -30,7 +30,129 @@ DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
 
 Binding::Binding() = default;
 
-Binding::~Binding() { Unsubscribe(); }
+Binding::~Binding() {
+    Unsubscribe();
+    Detach();
+}
+
+void Binding::Detach() {
+    if (auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints)) {
+        for (BindingEndpoint* endpoint : {attached->source, attached->target})
+            if (endpoint) endpoint->compiledInto_ = nullptr;
+    }
+    flat_.endpoints = Compiled::Attached();
+    flatState_ = Compiled::Stale;
+}
+
+void Binding::Recompile() {
+    ReleaseHeld();
+    Detach();
+}
+
+void Binding::ReleaseHeld() const {
+    const auto* held = std::get_if<Compiled::Held>(&flat_.endpoints);
+    if (!held) return;
+    _sourceEndpoints.push_back(held->source.Make(flat_.source));
+    _targetEndpoints.push_back(held->target.Make(flat_.target));
+    flat_.endpoints = Compiled::Attached();
+    flatState_ = Compiled::Stale;
+}
+
+void Binding::TryHold() {
+    if (flatState_ != Compiled::Flat || !flatCopies_ || flat_.IsHeld()) return;
+    if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;  // changed through a kept list
+    if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flat_.source) ||
+        !HeldEndpoint::CanHold(_targetEndpoints.front(), flat_.target))
+        return;
+    Compiled::Held held{HeldEndpoint(*_sourceEndpoints.front()), HeldEndpoint(*_targetEndpoints.front())};
+    Detach();
+    flatState_ = Compiled::Flat;
+    flat_.endpoints = std::move(held);
+    // The lists' storage goes with the endpoints.
+    BindingEndpoint::List().swap(_sourceEndpoints);
+    BindingEndpoint::List().swap(_targetEndpoints);
+}
+
+bool Binding::StepHeld(bool forceUpdate, UpdateDirection direction) {
+    const bool toTarget = direction == UpdateDirection::ToTarget;
+    FlatMember& read = toTarget ? flat_.source : flat_.target;
+    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    const bool changed = read.Reread();
+    // None (a destroyed holder) is no value of a plain kind: nothing is written.
+    if ((changed || forceUpdate) && read.Known()) read.CopyTo(write);
+    return changed;
+}
+
+bool Binding::UpdateCompiling(bool forceUpdate) {
+    if (flatState_ == Compiled::Stale) Compile();
+    return flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateInDirection(forceUpdate);
+}
+
+bool Binding::ReadsInPlace() const {
+    switch (_direction) {
+        case BindingDirections::SourceToTarget:
+            return flat_.source.InPlace();
+        case BindingDirections::TargetToSource:
+            return flat_.target.InPlace();
+        case BindingDirections::Both:
+            return flat_.source.InPlace() && flat_.target.InPlace();
+    }
+    return false;
+}
+
+// One endpoint a side, each compiled into no other binding, whose direction reads fields in
+// place; any other binding updates through its endpoints. The endpoints reach their members
+// now (as the first update would), so the record copies what they resolved.
+void Binding::Compile() {
+    flatState_ = Compiled::ThroughEndpoints;
+    if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;
+    BindingEndpoint* source = _sourceEndpoints.front().get();
+    BindingEndpoint* target = _targetEndpoints.front().get();
+    if (!source || !target || source == target || source->compiledInto_ || target->compiledInto_) return;
+    flat_.source = source->CompileFlat();
+    flat_.target = target->CompileFlat();
+    if (!ReadsInPlace()) {
+        flat_.source = {};
+        flat_.target = {};
+        return;
+    }
+    flatCopies_ = flat_.source.SameKind(flat_.target) && !HasConverter();
+    flat_.endpoints = Compiled::Attached{source, target};
+    source->compiledInto_ = this;
+    target->compiledInto_ = this;
+    flatState_ = Compiled::Flat;
+}
+
+// The read endpoint refreshes as in any update. The record learns the value only once the
+// endpoint is committed: a write that fails before the commit leaves the change to be found
+// again next time. A copy is made only while the record stands (the endpoint's change events
+// may have let it go) and holds the value the endpoint read; any other write is the
+// endpoints' own.
+bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
+    const auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints);
+    if (!attached) return StepHeld(forceUpdate, direction);
+    const bool toTarget = direction == UpdateDirection::ToTarget;
+    FlatMember& read = toTarget ? flat_.source : flat_.target;
+    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    BindingEndpoint& endpoint = *(toTarget ? attached->source : attached->target);
+    read.Forget();
+    const bool changed = endpoint.RefreshInPlace();
+    if (changed || forceUpdate) {
+        const bool copies = flatState_ == Compiled::Flat && flatCopies_;
+        if (copies) read.Learn(endpoint.Value());
+        if (copies && read.Known()) {
+            read.CopyTo(write);
+            endpoint.Commit();
+        } else if (toTarget) {
+            WriteAndCommit(_sourceEndpoints, _targetEndpoints, forceUpdate, direction);
+        } else {
+            WriteAndCommit(_targetEndpoints, _sourceEndpoints, forceUpdate, direction);
+        }
+    }
+    if (!endpoint.HasChanged()) read.Learn(endpoint.Value());
+    TryHold();
+    return changed;
+}
 
 Binding::SettingObservables& Binding::Observables() const {
     if (!observables_) {
@@ -67,6 +189,7 @@ void Binding::Unsubscribe() {
 }
 
 void Binding::OnBeforePersist() {
+    ReleaseHeld();  // the files hold the endpoints
     if (!observables_) return;
     _converterName._value = ConverterNameText();
     _converterParameter._value = ConverterParameterText();
@@ -78,6 +201,9 @@ void Binding::OnAfterLoad() {
     Unsubscribe();
     observables_.reset();
     ForgetSettings();
+    // Endpoints held from before stand unless the load gave endpoints of its own.
+    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) flat_.endpoints = Compiled::Attached();
+    Recompile();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
     std::erase_if(_targetEndpoints, absent);
@@ -86,6 +212,10 @@ void Binding::OnAfterLoad() {
 Binding::Conversion& Binding::Converting() {
     if (!conversion_) conversion_ = std::make_unique<Conversion>();
     return *conversion_;
+}
+
+bool Binding::HasConverter() const {
+    return !ConverterNameText().empty() || (conversion_ && !conversion_->converter.IsNone());
 }
 
 const DynamicValue& Binding::Converter() {
@@ -100,6 +230,7 @@ const DynamicValue& Binding::Converter() {
 }
 
 void Binding::SetConverter(DynamicValue converter) {
+    Recompile();
     Conversion& conversion = Converting();
     conversion.converter = std::move(converter);
     conversion.noConverterNamed = false;
@@ -146,6 +277,7 @@ DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName)
 }
 
 void Binding::Dispose() {
+    ReleaseHeld();
     Unsubscribe();
     disposed_ = true;
     for (const auto& endpoint : _sourceEndpoints) endpoint->Dispose();
@@ -153,6 +285,7 @@ void Binding::Dispose() {
 }
 
 void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
+    Recompile();
     if (conversion_) {
         conversion_->converter.Reset();
         conversion_->noConverterNamed = false;

@@ -5,9 +5,19 @@
 // forced) the other side is written, then the read endpoints are committed. The converter
 // settings are plain values whose observables are made only when asked for; the converter is
 // made once and kept until its name changes.
+// A binding of one source and one target endpoint is compiled on its first update into a flat
+// record it holds inline: the endpoints' fields as read in place (see FlatMember). Its idle
+// update then touches the record and the field read, nothing else; a change is read through
+// the endpoint (so its value, change state and events are as before) and, between fields of
+// one plain kind with no converter, copied field to field. The record is made again after
+// the endpoint lists were asked for to change, an endpoint's settings changed or an endpoint
+// was refreshed by another caller, and the converter changed; anything it cannot express is
+// updated through the endpoints.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "binding/common/DynamicValue.h"
 #include "binding/common/IDisposable.h"
@@ -15,6 +25,8 @@
 #include "binding/common/PlainSettings.h"
 #include "binding/databinding/BindingDirections.h"
 #include "binding/databinding/BindingEndpoint.h"
+#include "binding/databinding/FlatMember.h"
+#include "binding/databinding/HeldEndpoint.h"
 #include "binding/databinding/UpdateDirection.h"
 #include "platform/reflect/PersistenceCallbacks.h"
 
@@ -27,14 +39,36 @@ public:
     ~Binding() override;
 
     BindingDirections BindingDirection() const { return _direction; }
-    void SetBindingDirection(BindingDirections direction) { _direction = direction; }
+    // A new direction compiles the binding anew: what it reads in place depends on it.
+    void SetBindingDirection(BindingDirections direction) {
+        if (direction == _direction) return;
+        _direction = direction;
+        Recompile();
+    }
 
     // The converter, created from ConverterName on first use and kept until the name changes.
     const DynamicValue& Converter();
     void SetConverter(DynamicValue converter);
 
-    BindingEndpoint::List& SourceEndpoints() { return _sourceEndpoints; }
-    BindingEndpoint::List& TargetEndpoints() { return _targetEndpoints; }
+    // The lists, valid until the next update. Endpoints the binding held inline are made
+    // again first. Asking for a list to change it compiles the binding anew at its next update
+    // (a change made through a list kept from before an update is not seen).
+    BindingEndpoint::List& SourceEndpoints() {
+        Recompile();
+        return _sourceEndpoints;
+    }
+    BindingEndpoint::List& TargetEndpoints() {
+        Recompile();
+        return _targetEndpoints;
+    }
+    const BindingEndpoint::List& SourceEndpoints() const {
+        ReleaseHeld();
+        return _sourceEndpoints;
+    }
+    const BindingEndpoint::List& TargetEndpoints() const {
+        ReleaseHeld();
+        return _targetEndpoints;
+    }
     // The setting observables, both made on the first request for either from the settings
     // held; from then on they are the settings.
     const std::shared_ptr<Common::ObservableString>& ConverterName() const { return Observables().name; }
@@ -47,7 +81,12 @@ public:
     bool Update() { return Update(_forceInitialUpdate); }
     bool Update(bool forceUpdate) {
         if (!_isActive) return false;
-        const bool result = UpdateInDirection(forceUpdate);
+        // The idle one-way update: the record's source field holds the value last read. It
+        // writes nothing, so an idle binding's memory stays clean.
+        if (!(forceUpdate | _forceInitialUpdate) && flatState_ == Compiled::Flat &&
+            _direction == BindingDirections::SourceToTarget && flat_.source.Holds())
+            return false;
+        const bool result = flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateCompiling(forceUpdate);
         _forceInitialUpdate = false;
         return result;
     }
@@ -57,6 +96,28 @@ public:
     void OnAfterLoad() override;
 
 private:
+    friend class BindingEndpoint;
+
+    // The flat record of a binding of one source and one target endpoint.
+    struct Compiled {
+        enum State : std::uint8_t { Stale, Flat, ThroughEndpoints };
+        FlatMember source;
+        FlatMember target;
+        // The endpoints compiled, each knowing this binding to have it compiled anew.
+        struct Attached {  // none (value-initialised) until compiled
+            BindingEndpoint* source;
+            BindingEndpoint* target;
+        };
+        // The endpoints held inline (the lists are empty): the record is the binding.
+        struct Held {
+            HeldEndpoint source;
+            HeldEndpoint target;
+        };
+        std::variant<Attached, Held> endpoints{std::in_place_index<0>};
+
+        bool IsHeld() const { return std::holds_alternative<Held>(endpoints); }
+    };
+
     struct SettingObservables {
         std::shared_ptr<Common::ObservableString> name;
         std::shared_ptr<Common::ObservableString> parameter;
@@ -76,6 +137,8 @@ private:
     const std::string& ConverterNameText() const;
     const std::string& ConverterParameterText() const;
     Conversion& Converting();
+    // Whether a converter is named or set (made or not).
+    bool HasConverter() const;
 
     bool UpdateInDirection(bool forceUpdate) {
         switch (_direction) {
@@ -102,6 +165,42 @@ private:
         if (changed || forceUpdate) WriteAndCommit(readEndpoints, writeEndpoints, forceUpdate, direction);
         return changed;
     }
+    bool UpdateFlat(bool forceUpdate) {
+        switch (_direction) {
+            case BindingDirections::SourceToTarget:
+                return StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget);
+            case BindingDirections::TargetToSource:
+                return StepFlat(flat_.target, forceUpdate, UpdateDirection::ToSource);
+            case BindingDirections::Both:
+                // The source's change events may have let the record go.
+                if (StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget)) return true;
+                return flatState_ == Compiled::Flat ? StepFlat(flat_.target, false, UpdateDirection::ToSource)
+                                                    : UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false,
+                                                                             UpdateDirection::ToSource);
+        }
+        return false;
+    }
+    // The idle read in place; a change, an unknown value or a forced update goes through the
+    // endpoint.
+    bool StepFlat(const FlatMember& read, bool forceUpdate, UpdateDirection direction) {
+        if (!forceUpdate && read.Holds()) return false;
+        return StepThroughEndpoint(forceUpdate, direction);
+    }
+    bool StepThroughEndpoint(bool forceUpdate, UpdateDirection direction);
+    // A change of a field whose endpoint is held: read and copied in place.
+    bool StepHeld(bool forceUpdate, UpdateDirection direction);
+    // Holds both endpoints inline when nothing else can reach them.
+    void TryHold();
+    // Makes the held endpoints again, into the lists; the record is made again next update.
+    void ReleaseHeld() const;
+    // Lets the endpoints compiled go, without making held ones again.
+    void Detach();
+    bool UpdateCompiling(bool forceUpdate);
+    void Compile();
+    // Whether the fields this binding's direction reads can be read in place.
+    bool ReadsInPlace() const;
+    // The record is let go and made again at the next update.
+    void Recompile();
     void WriteAndCommit(const BindingEndpoint::List& readEndpoints, const BindingEndpoint::List& writeEndpoints,
                         bool forceUpdate, UpdateDirection direction);
     const DynamicValue& Parameter();
@@ -113,14 +212,20 @@ private:
     void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What an update touches comes first.
+    // What an update touches comes first, in one run of bytes: the states, the direction and
+    // the record's source field.
     bool _isActive = false;
     bool _forceInitialUpdate = true;
+    // The record and the lists are made again when a const binding is asked for the lists.
+    mutable Compiled::State flatState_ = Compiled::Stale;
+    // Both fields are of one plain kind and no converter is named: a change is copied.
+    bool flatCopies_ = false;
+    BindingDirections _direction = BindingDirections::SourceToTarget;
+    mutable Compiled flat_;
+    mutable BindingEndpoint::List _sourceEndpoints;
+    mutable BindingEndpoint::List _targetEndpoints;
     // Disposed: observables made from now on are not subscribed to.
     bool disposed_ = false;
-    BindingDirections _direction = BindingDirections::SourceToTarget;
-    BindingEndpoint::List _sourceEndpoints;
-    BindingEndpoint::List _targetEndpoints;
     // None until a write needs it.
     std::unique_ptr<Conversion> conversion_;
     Common::TextSetting _converterName;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "binding/databinding/Binding.h"
 #include "binding/databinding/IMultiValueConverter.h"
 #include "binding/databinding/IValueConverter.h"
 #include "binding/databinding/MemberPath.h"
@@ -27,7 +28,17 @@ BindingEndpoint::BindingEndpoint() = default;
 BindingEndpoint::BindingEndpoint(engine::Ref<engine::SceneObject> object, std::string componentName, std::string path)
     : _object{std::move(object)}, _componentName{std::move(componentName)}, _path{std::move(path)} {}
 
-BindingEndpoint::~BindingEndpoint() { Unsubscribe(); }
+BindingEndpoint::~BindingEndpoint() {
+    Unsubscribe();
+    if (compiledInto_) RecompileBinding();
+}
+
+void BindingEndpoint::RecompileBinding() { compiledInto_->Recompile(); }
+
+FlatMember BindingEndpoint::CompileFlat() {
+    if (!ReachMember() || chain_) return {};
+    return FlatMember(direct_);
+}
 
 BindingEndpoint::SettingObservables& BindingEndpoint::Observables() const {
     if (!observables_) {
@@ -127,6 +138,7 @@ bool BindingEndpoint::ReachMember() {
 }
 
 void BindingEndpoint::DropMember() {
+    if (compiledInto_) RecompileBinding();
     direct_ = DirectMember();
     if (chain_) chain_->Dispose();
     chain_.reset();

@@ -17,10 +17,13 @@
 #include "binding/common/PersistedObservables.h"
 #include "binding/common/PlainSettings.h"
 #include "binding/databinding/DirectMember.h"
+#include "binding/databinding/FlatMember.h"
 #include "binding/databinding/MemberAccessor.h"
 #include "binding/databinding/UpdateDirection.h"
 
 namespace Tether::DataBinding {
+
+class Binding;
 
 class BindingEndpoint : public Common::Observable<DynamicValue> {
     DROPSTEP_OBJECT(BindingEndpoint)
@@ -50,10 +53,11 @@ public:
 
     // Re-reads the bound member into Value; true when the endpoint differs from its last commit.
     // An unchanged plain field one step from its component costs a liveness check and one
-    // comparison in place.
+    // comparison in place. A binding that compiled this endpoint is compiled anew, as its
+    // record no longer knows what was committed.
     bool Refresh() {
-        if (!direct_.Holds(Value())) RefreshThroughMember();
-        return HasChanged();
+        if (compiledInto_) RecompileBinding();
+        return RefreshInPlace();
     }
     // Writes a value into the bound member, converted towards its declared type.
     void Update(const DynamicValue& value);
@@ -68,12 +72,24 @@ public:
     void OnAfterLoad() override;
 
 private:
+    friend class Binding;
+    friend class HeldEndpoint;
+
     struct SettingObservables {
         std::shared_ptr<Common::ObservableSceneObject> object;
         std::shared_ptr<Common::ObservableString> componentName;
         std::shared_ptr<Common::ObservableString> path;
     };
     SettingObservables& Observables() const;
+
+    bool RefreshInPlace() {
+        if (!direct_.Holds(Value())) RefreshThroughMember();
+        return HasChanged();
+    }
+    // The member as a compiled binding reads it in place, reached now; reads nothing in place
+    // for a longer path or settings that name no field.
+    FlatMember CompileFlat();
+    void RecompileBinding();
 
     engine::SceneObject* SceneObject() const;
     const std::string& ComponentNameText() const;
@@ -115,6 +131,9 @@ private:
     std::unique_ptr<DynamicValue> refreshed_;
     // Made on first request; none before.
     mutable std::unique_ptr<SettingObservables> observables_;
+    // The binding holding this endpoint in its flat record, told when the endpoint's settings
+    // or what reaches its member change; none when no binding compiled it.
+    Binding* compiledInto_ = nullptr;
 };
 
 }  // namespace Tether::DataBinding

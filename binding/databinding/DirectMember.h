@@ -34,6 +34,12 @@ public:
     }
     const engine::reflect::TypeInfo* MemberType() const { return member_.Type(); }
 
+    // What a compiled binding reads in place: the holder, the field (none for a property or
+    // an unresolved name) and where it lies from the holder's object base.
+    const engine::Ref<engine::EngineObject>& Holder() const { return holder_; }
+    const engine::reflect::FieldInfo* Field() const { return member_.field; }
+    std::ptrdiff_t FieldOffset() const { return offset_; }
+
 private:
     using Comparison = bool (*)(const DynamicValue& value, const void* member);
 

@@ -8,6 +8,7 @@
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "binding/common/INotifyPropertyChanged.h"
 #include "binding/common/Observable.h"
@@ -24,9 +25,7 @@ public:
 
     const T& Value() const { return _value; }
     void SetValue(const T& value) {
-        if (Binding && !Binding->SourceEndpoints().empty() &&
-            !Common::ObservableValuesEqual(Binding->SourceEndpoints().front()->Value(), AsDynamic(value)))
-            DeactivateBinding();
+        if (Binding && InheritedDiffers(std::as_const(*Binding).SourceEndpoints(), value)) DeactivateBinding();
         if (Common::ObservableValuesEqual(value, _value)) return;
         _value = value;
         NotifyPropertyChanged();
@@ -76,6 +75,9 @@ private:
             engine::reflect::ValueTraits<T>::Store(value, out);
             return out;
         }
+    }
+    static bool InheritedDiffers(const BindingEndpoint::List& sources, const T& value) {
+        return !sources.empty() && !Common::ObservableValuesEqual(sources.front()->Value(), AsDynamic(value));
     }
     bool HasValue() const { return !Common::ObservableValuesEqual(_value, T{}); }
 

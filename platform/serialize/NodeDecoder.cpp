@@ -90,8 +90,9 @@ std::vector<NodeMember> NodeDecoder::DecodeFields(const Json& json, const reflec
 }
 
 Node NodeDecoder::DecodeRecord(const Json& json, const reflect::TypeInfo& type, JsonPath& path) const {
-    if (!json.is_object()) Fail(path, "an object (" + type.FullName() + ")", json);
     Node node = MakeNode(Node::Kind::Record, &type);
+    if (json.is_null()) return node;  // a record written as null names none of its members
+    if (!json.is_object()) Fail(path, "an object (" + type.FullName() + ")", json);
     node.members = DecodeFields(json, type, path, false);
     return node;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/serialize/Instantiate.h"
 #include "tests/binding/databinding/BindingFixture.h"
 
@@ -7,6 +10,7 @@ using engine::LogLevel;
 using Tether::DynamicValue;
 using Tether::DataBinding::Binding;
 using Tether::DataBinding::BindingDirections;
+using Tether::DataBinding::BindingEndpoint;
 using tether_tests::BindingTest;
 using tether_tests::Label;
 
@@ -248,4 +252,146 @@ TEST_F(BindingTest, ACopyCarriesTheCurrentSettings) {
     engine::RemoveNow(behaviour);
     StepFrames(2);
     EXPECT_EQ(target->text, "6");
+}
+
+namespace {
+
+// A binding of one plain field to another, its endpoints made from settings as a loaded file
+// makes them, so it is compiled into its flat record at the first update.
+struct FlatBinding {
+    FlatBinding(const engine::Ref<engine::SceneObject>& source, const engine::Ref<engine::SceneObject>& target,
+                const std::string& path) {
+        binding.SourceEndpoints().push_back(std::make_shared<BindingEndpoint>(source, "Label", path));
+        binding.TargetEndpoints().push_back(std::make_shared<BindingEndpoint>(target, "Label", path));
+        binding.SetIsActive(true);
+    }
+    // Read without asking for the lists to change, so the record stands.
+    BindingEndpoint& Source() const { return *std::as_const(binding).SourceEndpoints().front(); }
+    BindingEndpoint& Target() const { return *std::as_const(binding).TargetEndpoints().front(); }
+
+    Binding binding;
+};
+
+}  // namespace
+
+// Once compiled, the binding holds both endpoints itself (nothing else reaches them) and
+// makes them again, with their settings and values, when asked for the lists.
+TEST_F(BindingTest, ACompiledBindingReadsNoneAtOnceWhenItsComponentIsDestroyed) {
+    source->number = 4;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 4);
+    EXPECT_FALSE(flat.binding.Update());
+    source->number = 5;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 5);
+    engine::RemoveNow(source);
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_EQ(target->number, 5);  // none is no number: the target keeps its value
+    EXPECT_TRUE(flat.Source().Value().IsNone());
+    EXPECT_FALSE(flat.Source().HasChanged());
+    EXPECT_EQ(flat.Source().Object()->Value(), sourceObject);
+    EXPECT_EQ(flat.Source().Path()->Value(), "number");
+    EXPECT_FALSE(flat.binding.Update());
+}
+
+TEST_F(BindingTest, EndpointsMadeAgainCarryTheirValuesAndSettings) {
+    source->amount = 2.5;
+    FlatBinding flat(sourceObject, targetObject, "amount");
+    flat.binding.Update();
+    source->amount = -1.0;
+    flat.binding.Update();
+    EXPECT_EQ(target->amount, -1.0);
+    EXPECT_EQ(flat.Source().Value(), DynamicValue(-1.0));
+    EXPECT_FALSE(flat.Source().HasChanged());
+    EXPECT_TRUE(flat.Target().Value().IsNone());  // a target is not read one way
+    EXPECT_EQ(flat.Target().ComponentName()->Value(), "Label");
+    source->amount = 3.0;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->amount, 3.0);
+}
+
+TEST_F(BindingTest, ACopyOfAHeldBindingCarriesItsEndpoints) {
+    source->number = 3;
+    const auto binder = MakeObject("Binder");
+    behaviour = binder->Add<Tether::DataBinding::BindingBehaviour>();
+    auto& binding = *behaviour->Binding();
+    binding.SourceEndpoints().push_back(std::make_shared<BindingEndpoint>(sourceObject, "Label", "number"));
+    binding.TargetEndpoints().push_back(std::make_shared<BindingEndpoint>(targetObject, "Label", "number"));
+    StepFrames(2);
+    EXPECT_EQ(target->number, 3);
+    const auto copy = engine::Instantiate(binder);
+    const auto& copied = *copy->Find<Tether::DataBinding::BindingBehaviour>()->Binding();
+    ASSERT_EQ(copied.SourceEndpoints().size(), 1u);
+    EXPECT_EQ(copied.SourceEndpoints().front()->Path()->Value(), "number");
+    EXPECT_EQ(copied.TargetEndpoints().front()->Object()->Value(), targetObject);
+    engine::RemoveNow(behaviour);
+    source->number = 8;
+    StepFrames(2);
+    EXPECT_EQ(target->number, 8);
+}
+
+TEST_F(BindingTest, ChangingAnEndpointSettingCompilesTheBindingAnew) {
+    source->number = 4;
+    source->amount = 7.0;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    flat.binding.Update();
+    flat.Source().Path()->SetValue("amount");  // a double read, converted into the target's number
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 7);
+    const auto other = MakeObject("Other");
+    other->Add<Label>()->amount = 9.0;
+    flat.Source().Object()->SetValue(other);
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->number, 9);
+    source->amount = 1.0;  // no longer read
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_EQ(target->number, 9);
+}
+
+TEST_F(BindingTest, ACompiledBindingBothWaysCopiesEitherSide) {
+    source->flag = true;
+    FlatBinding flat(sourceObject, targetObject, "flag");
+    flat.binding.SetBindingDirection(BindingDirections::Both);
+    flat.binding.Update();
+    EXPECT_TRUE(target->flag);
+    target->flag = false;
+    flat.binding.Update();  // the target's first read commits it: the source was written with it
+    flat.binding.Update();
+    EXPECT_FALSE(source->flag);
+    source->flag = true;
+    target->flag = false;  // a tie: the source wins
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_TRUE(target->flag);
+}
+
+TEST_F(BindingTest, AnEndpointRefreshedByAnotherCallerIsReadThroughAgain) {
+    source->number = 1;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    flat.binding.Update();
+    source->number = 2;
+    EXPECT_TRUE(flat.Source().Refresh());  // seen and left uncommitted by another caller
+    EXPECT_TRUE(flat.binding.Update());    // still a change for the binding, as before compiling
+    EXPECT_EQ(target->number, 2);
+    EXPECT_FALSE(flat.Source().HasChanged());
+}
+
+// The record compares bits first; a float of other bits but an equal value (0 and -0, two
+// NaNs) is no change, as the endpoint's comparison has it.
+TEST_F(BindingTest, ACompiledBindingComparesFloatsAsTheEndpointDoes) {
+    source->amount = 0.0;
+    FlatBinding flat(sourceObject, targetObject, "amount");
+    flat.binding.Update();
+    source->amount = -0.0;
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_FALSE(std::signbit(target->amount));
+    source->amount = std::nan("1");
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_TRUE(std::isnan(target->amount));
+    source->amount = std::nan("2");
+    EXPECT_FALSE(flat.binding.Update());
+    source->amount = 1.5;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_EQ(target->amount, 1.5);
 }

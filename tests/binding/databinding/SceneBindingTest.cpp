@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "binding/databinding/BindingBehaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/serialize/SceneFiles.h"
 #include "platform/ui/InputField.h"
@@ -71,4 +72,31 @@ TEST_F(SceneBindingTest, TheTwoWayBindingWritesTheInputBackToTheViewModel) {
     StepFrames(1);
     EXPECT_EQ(NameInput()->GetText(), "Cy");
     EXPECT_EQ(Model()->title, "Cy");
+}
+
+// Stored files may write a setting as null, as files did when an absent setting was an
+// absent observable: it loads as the empty setting.
+class NullSettingsTest : public testing_support::EngineTest {};
+
+TEST_F(NullSettingsTest, ANullSettingLoadsAsTheEmptyOne) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "NullSettings.scene.json";
+    ASSERT_NO_THROW(engine::serialize::LoadSceneFile(file, engine->Scenes().ActiveScene()));
+    StepFrames(1);
+    engine::Ref<engine::SceneObject> bindings;
+    for (const auto& root : engine->Scenes().ActiveScene().Roots()) {
+        if (root->Name() == "Title") {
+            EXPECT_EQ(root->Find<Label>()->text, "Ann");
+        }
+        if (root->Name() == "Bindings") bindings = root;
+    }
+    ASSERT_TRUE(bindings);
+    const auto behaviours = bindings->FindAll<Tether::DataBinding::BindingBehaviour>();
+    ASSERT_EQ(behaviours.size(), 2u);
+    EXPECT_EQ(behaviours[0]->Binding()->ConverterName()->Value(), "");
+    const auto& empty = *behaviours[1]->Binding()->SourceEndpoints().front();
+    EXPECT_EQ(empty.Object()->Value(), nullptr);
+    EXPECT_EQ(empty.ComponentName()->Value(), "");
+    EXPECT_EQ(empty.Path()->Value(), "");
+    EXPECT_EQ(behaviours[1]->Binding()->TargetEndpoints().front()->Path()->Value(), "text");
+    EXPECT_TRUE(log->Texts(engine::LogLevel::Error).empty());
 }
