@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CloseHoles.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -30,13 +31,9 @@ bool ComponentList::Contains(const Component& component) const {
 
 void ComponentList::CloseUpIfSparse() {
     if (holes_ == 0 || holes_ * 4 < items_.size()) return;
-    std::size_t kept = 0;
-    for (Component* c : items_) {
-        if (!c) continue;
-        c->ListPlaces({})[id_] = static_cast<std::uint32_t>(kept);
-        items_[kept++] = c;
-    }
-    items_.resize(kept);
+    CloseHoles(
+        items_, 0, [](const Component* c) { return !c; },
+        [this](Component* c, std::size_t place) { c->ListPlaces({})[id_] = static_cast<std::uint32_t>(place); });
     holes_ = 0;
 }
 

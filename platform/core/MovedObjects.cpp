@@ -1,5 +1,6 @@
 #include "platform/core/MovedObjects.h"
 
+#include "platform/core/CloseHoles.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -28,13 +29,9 @@ void MovedObjects::Forget(MovedMark& mark) {
 }
 
 void MovedObjects::CloseHoles() {
-    std::size_t kept = 0;
-    for (const Recorded& r : recorded_) {
-        if (!r.object) continue;
-        r.mark->place_ = static_cast<std::uint32_t>(kept);
-        recorded_[kept++] = r;
-    }
-    recorded_.resize(kept);
+    engine::CloseHoles(
+        recorded_, 0, [](const Recorded& r) { return !r.object; },
+        [](const Recorded& r, std::size_t place) { r.mark->place_ = static_cast<std::uint32_t>(place); });
     holes_ = 0;
 }
 

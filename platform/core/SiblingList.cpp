@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/CloseHoles.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -46,9 +47,9 @@ SiblingList::Items SiblingList::TakeAll() {
 
 void SiblingList::CloseUp() const {
     if (holes_ == 0) return;
-    const auto from = items_.begin() + static_cast<std::ptrdiff_t>(firstHole_);
-    items_.erase(std::remove(from, items_.end(), nullptr), items_.end());
-    Renumber(firstHole_);
+    engine::CloseHoles(
+        items_, firstHole_, [](const std::shared_ptr<SceneObject>& o) { return !o; },
+        [](const std::shared_ptr<SceneObject>& o, std::size_t place) { o->siblingPlace_ = place; });
     holes_ = 0;
     firstHole_ = kNoHole;
 }

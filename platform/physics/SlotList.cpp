@@ -1,5 +1,6 @@
 #include "platform/physics/internal/SlotList.h"
 
+#include "platform/core/CloseHoles.h"
 #include "platform/core/Invariant.h"
 
 namespace engine {
@@ -35,13 +36,9 @@ void SlotList::Clear() {
 }
 
 void SlotList::CloseHoles() {
-    std::size_t kept = 0;
-    for (const Slot slot : items_) {
-        if (slot == kHole) continue;
-        places_[slot] = static_cast<std::uint32_t>(kept);
-        items_[kept++] = slot;
-    }
-    items_.resize(kept);
+    engine::CloseHoles(
+        items_, 0, [](Slot slot) { return slot == kHole; },
+        [this](Slot slot, std::size_t place) { places_[slot] = static_cast<std::uint32_t>(place); });
     holes_ = 0;
 }
 
