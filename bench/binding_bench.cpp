@@ -167,6 +167,25 @@ void BindingIdleScaling(benchmark::State& state, int count) {
 void BindingIdleScalingSubject(benchmark::State& state) { BindingIdleScaling(state, kLarge); }
 void BindingIdleScalingBaseline(benchmark::State& state) { BindingIdleScaling(state, kSmall); }
 
+// How far reading the bound members alone scales: the hand-written idle check (read the
+// source's value, compare it with the last one) over the same scenes, slice by slice. A
+// binding cannot scale better than the members it reads.
+void HandIdleScaling(benchmark::State& state, int count) {
+    Scene scene(count);
+    scene.Bind();
+    std::vector<int> last(static_cast<std::size_t>(count), 0);
+    int next = 0;
+    for (auto _ : state) {
+        int changed = 0;
+        for (int i = 0; i < kSlice; ++i) changed += scene.sources[next + i]->value != last[next + i];
+        benchmark::DoNotOptimize(changed);
+        next = (next + kSlice) % count;
+    }
+}
+
+void HandIdleScalingSubject(benchmark::State& state) { HandIdleScaling(state, kLarge); }
+void HandIdleScalingBaseline(benchmark::State& state) { HandIdleScaling(state, kSmall); }
+
 // What the bindings of the idle scene hold, per binding: the bytes allocated while binding
 // and still held after the first updates.
 void BindingBytes(benchmark::State& state) {
@@ -229,4 +248,6 @@ BENCHMARK(CollectionInsertBaseline)->Name("collection_insert/baseline");
 BENCHMARK(BindingIdleAllocations)->Name("binding_idle_allocs/subject");
 BENCHMARK(BindingIdleScalingSubject)->Name("binding_idle_scaling/subject")->Iterations(100 * kLarge / kSlice);
 BENCHMARK(BindingIdleScalingBaseline)->Name("binding_idle_scaling/baseline")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(HandIdleScalingSubject)->Name("hand_idle_scaling/subject")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(HandIdleScalingBaseline)->Name("hand_idle_scaling/baseline")->Iterations(100 * kLarge / kSlice);
 BENCHMARK(BindingBytes)->Name("binding_bytes/subject")->Iterations(10);
