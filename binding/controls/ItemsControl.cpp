@@ -107,7 +107,7 @@ void ItemsControl::Unsubscribe() {
 void ItemsControl::ItemsSourceAsNotifyCollectionChanged_CollectionChanged(engine::Object*,
                                                                           const NotifyCollectionChangedEventArgs& e) {
     _notifyCollectionChangedQueue.Push(e);
-    if (std::this_thread::get_id() == _mainThread.load(std::memory_order_acquire)) ApplyCollectionChangeQueue();
+    if (engine::ThreadMark() == _mainThread.load(std::memory_order_acquire)) ApplyCollectionChangeQueue();
 }
 
 void ItemsControl::ApplyCollectionChangeQueue() {

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "binding/common/PersistedObservables.h"
 #include "binding/controls/CollectionChangeQueue.h"
@@ -20,6 +19,7 @@
 #include "binding/controls/ItemsListView.h"
 #include "binding/databinding/BindingEndpoint.h"
 #include "platform/core/Component.h"
+#include "platform/reflect/ThreadMark.h"
 
 namespace Tether::Controls {
 
@@ -68,7 +68,7 @@ protected:
     // A copy of the template (activated), or none without a template.
     engine::Ref<engine::SceneObject> InstantiateTemplate(const engine::Ref<engine::SceneObject>& parent) const;
     static void GiveContext(engine::SceneObject& object, const DynamicValue& item);
-    void RecordMainThread() { _mainThread.store(std::this_thread::get_id(), std::memory_order_release); }
+    void RecordMainThread() { _mainThread.store(engine::ThreadMark(), std::memory_order_release); }
     void RaiseOnUpdate();
 
     std::shared_ptr<ItemsControlUpdatedEvent> m_OnUpdate;
@@ -78,7 +78,7 @@ protected:
     std::weak_ptr<engine::Object> _subscribedSource;
     std::shared_ptr<DataBinding::BindingEndpoint> _itemsSourceEndpoint;
     std::shared_ptr<Common::ObservableSceneObject> _itemTemplate;
-    std::atomic<std::thread::id> _mainThread{};
+    std::atomic<engine::ThreadMarkValue> _mainThread{nullptr};
     CollectionChangeQueue _notifyCollectionChangedQueue;
     ItemObjectMap _itemToSceneObjectMap;
     bool _appending = false;

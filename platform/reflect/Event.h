@@ -24,13 +24,9 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/reflect/ThreadMark.h"
 
-namespace detail {
-// One per thread, at an address read without a call: the address tells the threads apart.
-[[gnu::tls_model("initial-exec")]] inline thread_local char tThreadMark = 0;
-inline const void* ThreadMark() { return &tThreadMark; }
-}  // namespace detail
+namespace engine {
 
 // Identity of a subscriber: the bound object and the operation it calls.
 struct HandlerKey {
@@ -193,7 +189,7 @@ private:
     using Handlers = std::vector<Handler>;
     using Lists = std::vector<std::shared_ptr<const Handlers>>;
 
-    bool OnHomeThread() const { return home_ == detail::ThreadMark(); }
+    bool OnHomeThread() const { return home_ == ThreadMark(); }
 
     // A raise running on the home thread, innermost first. If a handler ends the event, the
     // event hands its lists to the outermost raise and marks every one ended.
@@ -309,7 +305,7 @@ private:
 
     std::atomic<std::size_t> count_{0};
     CurrentList list_;
-    const void* home_ = detail::ThreadMark();
+    const ThreadMarkValue home_ = ThreadMark();
     std::atomic<const Handlers*> current_{nullptr};  // what list_ holds, for raises at home
     mutable HomeRaise* homeRaise_ = nullptr;         // read and written on the home thread only
     mutable Lists retired_;                          // guarded by `editing_`
