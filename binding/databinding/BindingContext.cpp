@@ -30,7 +30,8 @@ void BindingContext::OnFrame() {
         SetValue(source->Value());
         return;
     }
-    const bool hasSourcePath = source && source->Path() && !source->Path()->Value().empty();
+    // Read as text: asking for the setting's observable would make all three of them.
+    const bool hasSourcePath = source && !source->PathText().empty();
     if (!IsInheriting() || !hasSourcePath) {
         Inheritable::OnFrame();
         return;

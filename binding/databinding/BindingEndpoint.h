@@ -38,6 +38,9 @@ public:
     BindingEndpoint(engine::Ref<engine::SceneObject> object, std::string componentName, std::string path);
     ~BindingEndpoint() override;
 
+    // The path setting's text, read without making the setting observables.
+    const std::string& PathText() const;
+
     // The setting observables, all three made on the first request for any of them from the
     // settings held (each then reports its value as a change from the default, as one freshly
     // loaded does); from then on they are the settings. Replacing one does nothing else: the
@@ -93,7 +96,6 @@ private:
 
     engine::SceneObject* SceneObject() const;
     const std::string& ComponentNameText() const;
-    const std::string& PathText() const;
 
     // Builds what reaches the member when it is missing; false when the settings name no
     // member to reach.
