@@ -1,11 +1,11 @@
 #pragma once
 // Stepped routines as C++20 coroutines. A function returning `Routine` may co_await:
-//   NextFrame{}                    resume in the next frame
-//   GameSeconds{s}              after s seconds of game time
-//   RealSeconds{s}      after s seconds of real time
-//   Until{condition}           once the condition holds (checked each frame)
-//   While{condition}           once the condition stops holding
-//   a RoutineHandle                once that routine has ended
+//   NextFrame{}                          resume in the next frame
+//   GameSeconds{s}                       after s seconds of game time
+//   RealSeconds{s}                       after s seconds of real time
+//   Until{condition}                     once the condition holds (checked each frame)
+//   While{condition}                     once the condition stops holding
+//   a RoutineHandle                      once that routine has ended
 //   a std::shared_ptr<PendingOperation>  once the operation is done
 #include <coroutine>
 #include <cstdint>

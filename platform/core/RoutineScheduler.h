@@ -3,9 +3,10 @@
 //
 // The frame loop walks one contiguous array in start order that holds, per routine, all it
 // needs to skip or resume it: the coroutine and the kind of its wait. A routine waiting for
-// the next frame is resumed without reading its coroutine frame first. Each routine also has a slot that stays put
-// while the array is compacted; handles name slots, and each owner's slots are chained, so stopping a routine or all of
-// a component's routines costs nothing per other routine.
+// the next frame is resumed without reading its coroutine frame first. Each routine also
+// has a slot that stays put while the array is compacted; handles name slots, and each
+// owner's slots are chained, so stopping a routine or all of a component's routines costs
+// nothing per other routine.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -87,8 +88,8 @@ private:
     // before its pass have taken their step in it already.
     std::int64_t freshFrame_ = std::numeric_limits<std::int64_t>::min();
     std::size_t freshFrom_ = 0;
-    // The routine whose code runs (see RunOwnCode), whether it was stopped meanwhile, and
-    // the steps that code interrupts.
+    // The routine whose code runs or last ran (see RunOwnCode), whether it was stopped
+    // meanwhile, and the steps that code interrupts.
     std::uint32_t runningSlot_ = kNoSlot;
     bool runningStopped_ = false;
     std::vector<OuterStep> outerSteps_;
