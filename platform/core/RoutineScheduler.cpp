@@ -81,7 +81,7 @@ bool RoutineScheduler::Release(std::uint32_t slot) {
 }
 
 void RoutineScheduler::Halt(std::uint32_t slot) {
-    if (!DeferIfRunning(slot)) Destroy(slots_[slot].entry);
+    if (!DeferIfRunning(slot)) Discard(slots_[slot].entry);
 }
 
 bool RoutineScheduler::DeferIfRunning(std::uint32_t slot) {
@@ -93,7 +93,7 @@ bool RoutineScheduler::DeferIfRunning(std::uint32_t slot) {
     return stopped != nullptr;
 }
 
-void RoutineScheduler::Destroy(std::size_t entry) {
+void RoutineScheduler::Discard(std::size_t entry) {
     const Routine::Handle handle = std::exchange(entries_[entry].handle, {});
     needsCompaction_ = true;
     // Last: the destructors of the routine's locals may start or stop routines.
@@ -127,7 +127,7 @@ void RoutineScheduler::Resume(std::size_t entry) {
 void RoutineScheduler::End(std::size_t entry) {
     runningSlot_ = kNoSlot;  // the destructors of its locals are not its code
     Release(entries_[entry].slot);
-    Destroy(entry);
+    Discard(entry);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {

@@ -65,7 +65,8 @@ private:
     void Halt(std::uint32_t slot);
     // Marks the routine's step as stopped if it is running; false if it is not.
     bool DeferIfRunning(std::uint32_t slot);
-    void Destroy(std::size_t entry);
+    // Destroys the coroutine of an entry and empties the entry.
+    void Discard(std::size_t entry);
     // Runs a routine's own code, a step or its wait's condition, during which stopping it is
     // deferred; true if it was stopped meanwhile.
     template <class Code> bool RunOwnCode(std::uint32_t slot, const Code& code);
