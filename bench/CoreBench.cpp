@@ -6,6 +6,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/PlainUpdatable.h"
+#include "bench/ScalingSizes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -49,10 +50,10 @@ void LifecycleDispatchBaseline(benchmark::State& state) {
     }
 }
 
+using namespace bench::scaling;
+
 // Per component, the same work: 100,000 every-frame calls an iteration, in one frame of
 // 100,000 components (subject) or in 100 frames of 1,000 (baseline).
-constexpr int kSmall = 1000;
-constexpr int kLarge = 100000;
 
 void FrameDispatchScaling(benchmark::State& state, int count) {
     CountingScene scene(count);

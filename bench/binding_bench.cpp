@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ScalingSizes.h"
 #include "binding/controls/ObservableCollection.h"
 #include "binding/databinding/Binding.h"
 #include "platform/core/Component.h"
@@ -18,10 +19,8 @@
 namespace {
 
 constexpr int kCount = 10000;
-// The scaling figure compares these two numbers of bindings, a slice of kSlice per frame.
-constexpr int kSmall = 1000;
-constexpr int kLarge = 100000;
-constexpr int kSlice = 1000;
+// The scaling figure compares kLarge bindings with kSmall, a slice of kSlice per frame.
+using namespace bench::scaling;
 
 class BoundSource : public engine::Component {
     DROPSTEP_OBJECT(BoundSource)

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ScalingSizes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -85,11 +86,12 @@ void RaycastGridBaseline(benchmark::State& state) {
     }
 }
 
+using namespace bench::scaling;
+
 // Destroying a level before its first physics step: a root with `cubes` children, each a
 // cube with a box collider on a staircase, built outside the measured time, then removed
-// together with the frame that lets them go. Every iteration destroys kLevelDestroyCubes
+// together with the frame that lets them go. Every iteration destroys kLarge
 // cubes in levels of `cubes`, so the ratio of two sizes is the ratio of their costs per cube.
-constexpr int kLevelDestroyCubes = 100000;
 
 engine::Ref<engine::SceneObject> BuildLevel(int cubes) {
     auto level = engine::SceneObject::Create("Level");
@@ -108,7 +110,7 @@ void DestroyLevels(benchmark::State& state, int cubes) {
     const double step = engine.Time().fixedStep;  // a physics step in every frame
     engine.Step(step);
     for (auto _ : state)
-        for (int done = 0; done < kLevelDestroyCubes; done += cubes) {
+        for (int done = 0; done < kLarge; done += cubes) {
             state.PauseTiming();
             const auto level = BuildLevel(cubes);
             state.ResumeTiming();
@@ -117,8 +119,8 @@ void DestroyLevels(benchmark::State& state, int cubes) {
         }
 }
 
-void LevelDestroyScalingSubject(benchmark::State& state) { DestroyLevels(state, kLevelDestroyCubes); }
-void LevelDestroyScalingBaseline(benchmark::State& state) { DestroyLevels(state, kLevelDestroyCubes / 100); }
+void LevelDestroyScalingSubject(benchmark::State& state) { DestroyLevels(state, kLarge); }
+void LevelDestroyScalingBaseline(benchmark::State& state) { DestroyLevels(state, kSmall); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/ScalingSizes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,10 +15,8 @@
 namespace {
 
 constexpr int kCount = 10000;
-// The teardown figure compares these two numbers of owners, removing kSlice per iteration.
-constexpr int kSmall = 1000;
-constexpr int kLarge = 100000;
-constexpr int kSlice = 1000;
+// The teardown figure compares kLarge owners with kSmall, removing kSlice per iteration.
+using namespace bench::scaling;
 
 class Waiter : public engine::Component {
     DROPSTEP_OBJECT(Waiter)
