@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/reflect/ObjectPool.h"
+
 namespace {
 std::atomic<std::size_t> g_allocations{0};
 std::atomic<bool> g_countingBytes{false};
@@ -21,14 +23,17 @@ void Release(void* p) noexcept {
 }  // namespace
 
 namespace bench {
-std::size_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+std::size_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::pool::TotalUse().takes; }
 
-ByteCount::ByteCount() {
+ByteCount::ByteCount() : poolBytesBefore_(engine::pool::TotalUse().bytes) {
     g_heldBytes.store(0, std::memory_order_relaxed);
     g_countingBytes.store(true, std::memory_order_relaxed);
 }
 ByteCount::~ByteCount() { g_countingBytes.store(false, std::memory_order_relaxed); }
-std::ptrdiff_t ByteCount::Held() const { return g_heldBytes.load(std::memory_order_relaxed); }
+std::ptrdiff_t ByteCount::Held() const {
+    const auto poolBytes = static_cast<std::ptrdiff_t>(engine::pool::TotalUse().bytes - poolBytesBefore_);
+    return g_heldBytes.load(std::memory_order_relaxed) + poolBytes;
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {

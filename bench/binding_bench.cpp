@@ -54,7 +54,7 @@ struct Scene {
 
     void Bind() {
         for (int i = 0; i < count; ++i) {
-            auto binding = std::make_shared<Tether::DataBinding::Binding>();
+            auto binding = engine::MakeObject<Tether::DataBinding::Binding>();
             const auto object = sources[i]->OwnerRef();
             binding->SourceEndpoints().push_back(Endpoint(object, "BoundSource"));
             binding->TargetEndpoints().push_back(Endpoint(object, "BoundTarget"));

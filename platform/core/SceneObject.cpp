@@ -32,7 +32,7 @@ SceneObject::~SceneObject() {
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
-    auto object = std::make_shared<SceneObject>(std::move(name));
+    auto object = MakeObject<SceneObject>(std::move(name));
     if (SceneObject* p = parent.get())
         p->AttachChild(object, p->ChildCount());
     else

@@ -14,6 +14,7 @@
 #include "platform/core/Traversal.h"
 #include "platform/core/WalkStack.h"
 #include "platform/reflect/Object.h"
+#include "platform/reflect/ObjectPool.h"
 #include "platform/reflect/Ref.h"
 
 namespace engine {
@@ -67,7 +68,7 @@ public:
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
     Ref<Component> Add(const reflect::TypeInfo& type);
     template <class T> Ref<T> Add() {
-        auto component = std::make_shared<T>();
+        auto component = MakeObject<T>();
         Attach(component);
         return Ref<T>(component);
     }

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/reflect/Event.h"
+#include "platform/reflect/ObjectPool.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueTraits.h"
 
@@ -201,7 +202,7 @@ template <class C, class... Bases> const TypeInfo& DefineClass(const char* fullN
     defined = true;
     (info.AddBase(TypeOf<Bases>()), ...);
     if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
-        info.SetFactory([] { return std::static_pointer_cast<Object>(std::make_shared<C>()); });
+        info.SetFactory([] { return std::static_pointer_cast<Object>(MakeObject<C>()); });
     info.SetInstanceTest([](const Object* object) { return dynamic_cast<const C*>(object) != nullptr; });
     info.SetEngineObject(std::is_base_of_v<EngineObject, C>);
     ClassBuilder<C> builder(info);
