@@ -1,12 +1,14 @@
 #pragma once
 // An entity of a loaded scene: a name, an active flag, a layer, a place in the hierarchy,
 // a transform, and the components it carries.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/EngineBadge.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Forward.h"
 #include "platform/core/MovedObjects.h"
 #include "platform/core/SiblingList.h"
@@ -140,6 +142,12 @@ public:
     // The transform of this object (and so of its subtree) changed: the engine keeps a
     // list of moved objects for systems that follow placements (physics).
     void NoteMoved(EngineBadge);
+    // The index of this object among the records a system keeps of objects (the physics: the
+    // colliders and bodies on it), so that the system finds its record without a search. The
+    // system checks that the record it names is this object's.
+    static constexpr std::uint32_t kNoSystemRecord = 0xFFFFFFFF;
+    std::uint32_t SystemRecord() const { return systemRecord_; }
+    void SetSystemRecord(SystemBadge, std::uint32_t record) { systemRecord_ = record; }
 
 private:
     static bool IsLive(const Component& c);
@@ -162,6 +170,7 @@ private:
     SiblingList children_;
     std::vector<std::shared_ptr<Component>> components_;
     MovedMark moved_;  // while in the engine's list of moved objects
+    std::uint32_t systemRecord_ = kNoSystemRecord;
 };
 
 }  // namespace engine

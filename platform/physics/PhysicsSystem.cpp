@@ -10,7 +10,7 @@ namespace {
 [[maybe_unused]] const bool kInstalled = (Engine::AddExtension([](Engine& e) { PhysicsSystem::Of(e); }), true);
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(float cellSize) : world_(std::make_unique<PhysicsWorld>(cellSize)) {}
+PhysicsSystem::PhysicsSystem(float cellSize) : world_(std::make_unique<PhysicsWorld>(cellSize, Badge())) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

@@ -25,7 +25,7 @@ void SendTriggerEnter(const SceneObject& object, const Ref<Collider>& other) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize) {}
+PhysicsWorld::PhysicsWorld(float cellSize, SystemBadge badge) : grid_(cellSize), owners_(badge) {}
 
 void PhysicsWorld::FixedStep(Engine& engine) {
     IntegrateBodies(static_cast<float>(engine.Time().fixedStep));
@@ -45,11 +45,11 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.owner = &collider.Owner();
     entry.id = collider.InstanceId();
     collider.SetSlot({}, slot);
-    Link(slotsOn_, entry.owner, slot);
+    owners_.AddCollider(collider.Owner(), static_cast<OwnerRecords::Slot>(slot));
     registered_.Add(static_cast<SlotList::Slot>(slot));
     // Placed in the grid by the refresh before the next query or contact update.
     pending_.Add(static_cast<SlotList::Slot>(slot));
-    if (HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
+    if (owners_.HasBody(*entry.owner)) dynamic_.Add(static_cast<SlotList::Slot>(slot));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -63,7 +63,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     contacts_.Forget(removed.id);
     for (SlotList* list : {&registered_, &pending_, &dynamic_, &changed_})
         list->Remove(static_cast<SlotList::Slot>(slot));
-    Unlink(slotsOn_, removed.owner, slot);
+    owners_.RemoveCollider(static_cast<OwnerRecords::Slot>(slot));
     // The slot waits for the next collider.
     removed.collider = nullptr;
     freeSlots_.push_back(slot);
@@ -88,9 +88,8 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 void PhysicsWorld::Add(RigidBody& body) {
     if (body.Slot() != RigidBody::kUnregistered) return;
     const std::size_t slot = bodies_.size();
-    bodies_.push_back({&body, &body.Owner()});
+    bodies_.push_back({&body, owners_.AddBody(body.Owner())});
     bodyOrder_.Add(static_cast<SlotList::Slot>(slot));
-    Link(bodiesOn_, &body.Owner(), slot);
     body.SetSlot({}, slot);
     MarkDynamic(body.Owner(), true);
 }
@@ -98,7 +97,7 @@ void PhysicsWorld::Add(RigidBody& body) {
 void PhysicsWorld::Remove(RigidBody& body) {
     if (body.Slot() == RigidBody::kUnregistered) return;
     Forget(body);
-    MarkDynamic(body.Owner(), HasBody(body.Owner()));
+    MarkDynamic(body.Owner(), owners_.HasBody(body.Owner()));
 }
 
 void PhysicsWorld::Forget(RigidBody& body) {
@@ -107,13 +106,12 @@ void PhysicsWorld::Forget(RigidBody& body) {
     const bool known = slot < bodies_.size() && bodies_[slot].body == &body;
     DROPSTEP_INVARIANT(known, "a registered body's slot holds that body");
     if (!known) return;
-    Unlink(bodiesOn_, bodies_[slot].owner, slot);
+    owners_.RemoveBody(bodies_[slot].owner);
     // The last body takes the freed slot, keeping its place in the order.
     const std::size_t last = bodies_.size() - 1;
     bodyOrder_.Remove(static_cast<SlotList::Slot>(slot));
     bodyOrder_.Renumber(static_cast<SlotList::Slot>(last), static_cast<SlotList::Slot>(slot));
     if (slot != last) {
-        Renumber(bodiesOn_, bodies_[last].owner, last, slot);
         bodies_[slot] = bodies_[last];
         bodies_[slot].body->SetSlot({}, slot);
     }
@@ -121,33 +119,8 @@ void PhysicsWorld::Forget(RigidBody& body) {
     body.SetSlot({}, RigidBody::kUnregistered);
 }
 
-bool PhysicsWorld::HasBody(const SceneObject& object) const { return bodiesOn_.Find(OwnerKey(&object)) != nullptr; }
-
-// The colliders and bodies of each object: a few per object, so the lists are searched.
-
-void PhysicsWorld::Link(ListTable& table, const SceneObject* owner, std::size_t slot) {
-    table.Get(OwnerKey(owner)).push_back(static_cast<ListTable::Item>(slot));
-}
-
-void PhysicsWorld::Unlink(ListTable& table, const SceneObject* owner, std::size_t slot) {
-    const ListTable::Key key = OwnerKey(owner);
-    std::vector<ListTable::Item>& slots = table.Get(key);
-    std::erase(slots, static_cast<ListTable::Item>(slot));
-    if (slots.empty()) table.Erase(key);
-}
-
-void PhysicsWorld::Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to) {
-    std::vector<ListTable::Item>& slots = table.Get(OwnerKey(owner));
-    std::replace(slots.begin(), slots.end(), static_cast<ListTable::Item>(from), static_cast<ListTable::Item>(to));
-}
-
-template <class Visit> void PhysicsWorld::ForEachSlotOn(const SceneObject& object, Visit&& visit) const {
-    if (const auto* slots = slotsOn_.Find(OwnerKey(&object)))
-        for (const ListTable::Item slot : *slots) visit(slot);
-}
-
 void PhysicsWorld::MarkDynamic(const SceneObject& object, bool dynamic) {
-    ForEachSlotOn(object, [&](std::size_t slot) {
+    owners_.ForEachCollider(object, [&](std::size_t slot) {
         if (dynamic)
             dynamic_.Add(static_cast<SlotList::Slot>(slot));
         else
@@ -230,7 +203,7 @@ void PhysicsWorld::RefreshEveryCollider() {
 }
 
 void PhysicsWorld::RefreshCollidersOn(const SceneObject& object) {
-    ForEachSlotOn(object, [&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
+    owners_.ForEachCollider(object, [&](std::size_t slot) { Refresh(slot, RefreshCondition::IfMoved); });
 }
 
 void PhysicsWorld::IntegrateBodies(float dt) {

@@ -11,7 +11,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RayHit.h"
-#include "platform/physics/internal/ListTable.h"
+#include "platform/physics/internal/OwnerRecords.h"
 #include "platform/physics/internal/SlotList.h"
 #include "platform/physics/internal/SpatialGrid.h"
 #include "platform/physics/internal/TriggerContacts.h"
@@ -27,7 +27,7 @@ class SceneObject;
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(float cellSize);
+    PhysicsWorld(float cellSize, SystemBadge badge);
 
     void FixedStep(Engine& engine);
     bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RayHit& hit);
@@ -90,15 +90,8 @@ private:
     void RefreshBeforeQuery();
     void RefreshCollidersOn(const SceneObject& object);
     void RefreshEveryCollider();
-    // Only the address: an entry's object may be going away when its collider is removed.
-    static ListTable::Key OwnerKey(const SceneObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
     std::size_t NewSlot();
-    static void Link(ListTable& table, const SceneObject* owner, std::size_t slot);
-    static void Unlink(ListTable& table, const SceneObject* owner, std::size_t slot);
-    static void Renumber(ListTable& table, const SceneObject* owner, std::size_t from, std::size_t to);
-    template <class Visit> void ForEachSlotOn(const SceneObject& object, Visit&& visit) const;
     void MarkDynamic(const SceneObject& object, bool dynamic);
-    bool HasBody(const SceneObject& object) const;
     void IntegrateBodies(float dt);
     void FindTouchingPairs();
     void NoteTouching(const Entry& a, const Entry& b);
@@ -107,7 +100,7 @@ private:
     SpatialGrid grid_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> freeSlots_;  // the slots of removed colliders, for the next ones
-    ListTable slotsOn_;                   // the colliders of each object that has one, by OwnerKey
+    OwnerRecords owners_;                 // the colliders and bodies of each object
     std::vector<SceneObject*> moved_;     // reused buffer of the objects that moved
     // The slots of the colliders that are:
     SlotList registered_;  // registered, in the order they came
@@ -115,14 +108,13 @@ private:
     SlotList dynamic_;     // on a rigid body: brought up to date before every query
     SlotList changed_;     // placed anew since the last contact update
     // The registered bodies by their slot (the last one takes the slot of one that leaves),
-    // the order they move in (the order they came in), and those of each object.
+    // each with its owner's record, and the order they move in (the order they came in).
     struct BodyEntry {
         RigidBody* body;
-        const SceneObject* owner;  // only the address once the body goes (see Forget)
+        OwnerRecords::Index owner;
     };
     std::vector<BodyEntry> bodies_;
     SlotList bodyOrder_;
-    ListTable bodiesOn_;  // by OwnerKey
     TriggerContacts contacts_;
     // The last contact update's findings, kept so that a step allocates nothing.
     std::vector<TriggerContacts::Id> changedIds_;
