@@ -175,6 +175,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batch_;
     std::vector<std::shared_ptr<Component>> graveyard_;
+    std::vector<std::shared_ptr<SceneObject>> removing_;  // empty, kept for its room
     std::vector<PendingDestroy> pendingDestroy_;
     MovedObjects moved_;
     int batchDepth_ = 0;

@@ -129,9 +129,13 @@ void Engine::RemoveNow(EngineObject& object) {
 }
 
 void Engine::RemoveAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
-    std::vector<std::shared_ptr<SceneObject>> objects;
+    // The list of a removal made from a removal hook is a new one; the outermost keeps its
+    // room for the next, so tearing down a large level does not allocate a list every time.
+    std::vector<std::shared_ptr<SceneObject>> objects = std::move(removing_);
     for (const auto& root : roots) CollectSubtree(*root, IncludeInactive::Yes, objects);
     Remove(objects);
+    objects.clear();
+    removing_ = std::move(objects);
 }
 
 void Engine::Remove(const std::vector<std::shared_ptr<SceneObject>>& objects) {
