@@ -29,6 +29,7 @@ SceneObject::~SceneObject() {
         if (child.use_count() > 1) continue;  // held elsewhere: it stays, with its subtree
         for (auto& grandchild : child->children_.TakeAll()) releasing.push_back(std::move(grandchild));
     }
+    components_.clear();  // while the object is whole: before its name and transform go
 }
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {

@@ -114,19 +114,26 @@ public:
     }
 
     // Visits this object and its descendants, depth first, until `visit` says Break. The
-    // walk keeps its own stack, so a hierarchy of any depth is safe; `visit` must not change
-    // the hierarchy (collect first, then change).
+    // walk keeps its own stack, a place per level, so a hierarchy of any depth or width is
+    // safe and costs no more memory than its depth; `visit` must not change the hierarchy
+    // (collect first, then change).
     template <class Visit> IterationDecision VisitSubtree(IncludeInactive inactive, Visit&& visit) const {
         auto skipped = [inactive](const SceneObject& o) { return inactive == IncludeInactive::No && !o.activeInTree_; };
         if (skipped(*this)) return IterationDecision::Continue;
         if (visit(*this) == IterationDecision::Break) return IterationDecision::Break;
-        WalkStack<const SceneObject*> pending;
-        PushChildren(*this, pending);
+        WalkStack<WalkPlace> pending;
+        if (!children_.Empty()) pending.Push({this, 0});
         while (!pending.Empty()) {
-            const SceneObject* o = pending.Pop();
-            if (skipped(*o)) continue;
+            WalkPlace& place = pending.Top();
+            const SiblingList& siblings = place.parent->children_;
+            if (place.next == siblings.Places()) {
+                pending.Pop();
+                continue;
+            }
+            const SceneObject* o = siblings.At(place.next++);
+            if (!o || skipped(*o)) continue;
             if (visit(*o) == IterationDecision::Break) return IterationDecision::Break;
-            PushChildren(*o, pending);
+            if (!o->children_.Empty()) pending.Push({o, 0});
         }
         return IterationDecision::Continue;
     }
@@ -153,24 +160,27 @@ private:
     static bool IsLive(const Component& c);
     friend class SiblingList;  // keeps siblingPlace_
 
-    // Last child first, so that popping visits them in order.
-    static void PushChildren(const SceneObject& o, WalkStack<const SceneObject*>& pending) {
-        o.children_.ForEachReversed([&](const SceneObject* child) { pending.Push(child); });
-    }
+    // A level of a subtree walk: the object whose children it visits and the next place.
+    struct WalkPlace {
+        const SceneObject* parent;
+        std::size_t next;
+    };
     void RefreshOwnActiveInTree();
 
-    std::string name_;
+    // What hierarchy walks and removals read comes first, next to the object's header, so
+    // that a pass over many objects reads as few lines of each as it can.
     bool active_ = true;
     bool activeInTree_ = true;
     int layer_ = 0;
-    engine::Transform transform_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::size_t siblingPlace_ = 0;  // in the parent's children, or in the scene's roots
-    SiblingList children_;
     std::vector<std::shared_ptr<Component>> components_;
-    MovedMark moved_;  // while in the engine's list of moved objects
+    SiblingList children_;
+    std::size_t siblingPlace_ = 0;  // in the parent's children, or in the scene's roots
+    MovedMark moved_;               // while in the engine's list of moved objects
     std::uint32_t systemRecord_ = kNoSystemRecord;
+    std::string name_;
+    engine::Transform transform_;
 };
 
 }  // namespace engine

@@ -33,15 +33,15 @@ public:
     // Hands back every object in order and leaves the list empty.
     Items TakeAll();
 
-    // Visits the objects in order (last first when reversed), skipping emptied places; the
+    // The places, emptied ones included, for a walk that must not change the list: the
+    // object at a place, none where it was emptied.
+    std::size_t Places() const { return items_.size(); }
+    const SceneObject* At(std::size_t place) const { return items_[place].get(); }
+    // Visits the objects in order, skipping emptied places; the
     // visit must not change the list.
     template <class Visit> void ForEach(Visit&& visit) const {
         for (const auto& item : items_)
             if (item) visit(item.get());
-    }
-    template <class Visit> void ForEachReversed(Visit&& visit) const {
-        for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-            if (*it) visit(it->get());
     }
 
 private:

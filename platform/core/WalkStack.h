@@ -15,6 +15,7 @@ public:
         else
             spill_.push_back(value);  // above every inline entry
     }
+    T& Top() { return spill_.empty() ? inline_[size_ - 1] : spill_.back(); }
     T Pop() {
         if (!spill_.empty()) {
             T value = spill_.back();
