@@ -1,8 +1,10 @@
 #include "binding/databinding/Binding.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/reflect/ObjectPool.h"
 #include "platform/reflect/Registration.h"
 
 namespace Tether::DataBinding {
@@ -28,7 +30,16 @@ DROPSTEP_REFLECT_CLASS(Binding, "Tether.DataBinding.Binding", engine::Object) {
         .Property<&Binding::IsActive, &Binding::SetIsActive>("IsActive");
 }
 
-Binding::Binding() = default;
+Binding::Binding() : cold_(MakeCold()) {}
+
+std::unique_ptr<Binding::Cold, Binding::ColdDeleter> Binding::MakeCold() {
+    return std::unique_ptr<Cold, ColdDeleter>(std::construct_at(engine::PoolAllocator<Cold>().allocate(1)));
+}
+
+void Binding::ColdDeleter::operator()(Cold* cold) const noexcept {
+    std::destroy_at(cold);
+    engine::PoolAllocator<Cold>().deallocate(cold, 1);
+}
 
 Binding::~Binding() {
     Unsubscribe();
@@ -36,11 +47,11 @@ Binding::~Binding() {
 }
 
 void Binding::Detach() {
-    if (auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints)) {
+    if (auto* attached = std::get_if<Compiled::Attached>(&cold_->endpoints)) {
         for (BindingEndpoint* endpoint : {attached->source, attached->target})
             if (endpoint) endpoint->compiledInto_ = nullptr;
     }
-    flat_.endpoints = Compiled::Attached();
+    cold_->endpoints = Compiled::Attached();
     flatState_ = Compiled::Stale;
 }
 
@@ -50,24 +61,24 @@ void Binding::Recompile() {
 }
 
 void Binding::ReleaseHeld() const {
-    const auto* held = std::get_if<Compiled::Held>(&flat_.endpoints);
+    const auto* held = std::get_if<Compiled::Held>(&cold_->endpoints);
     if (!held) return;
-    _sourceEndpoints.push_back(held->source.Make(flat_.source));
-    _targetEndpoints.push_back(held->target.Make(flat_.target));
-    flat_.endpoints = Compiled::Attached();
+    _sourceEndpoints.push_back(held->source.Make(flatSource_));
+    _targetEndpoints.push_back(held->target.Make(flatTarget_));
+    cold_->endpoints = Compiled::Attached();
     flatState_ = Compiled::Stale;
 }
 
 void Binding::TryHold() {
-    if (flatState_ != Compiled::Flat || !flatCopies_ || flat_.IsHeld()) return;
+    if (flatState_ != Compiled::Flat || !flatCopies_ || cold_->IsHeld()) return;
     if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;  // changed through a kept list
-    if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flat_.source) ||
-        !HeldEndpoint::CanHold(_targetEndpoints.front(), flat_.target))
+    if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flatSource_) ||
+        !HeldEndpoint::CanHold(_targetEndpoints.front(), flatTarget_))
         return;
     Compiled::Held held{HeldEndpoint(*_sourceEndpoints.front()), HeldEndpoint(*_targetEndpoints.front())};
     Detach();
     flatState_ = Compiled::Flat;
-    flat_.endpoints = std::move(held);
+    cold_->endpoints = std::move(held);
     // The lists' storage goes with the endpoints.
     BindingEndpoint::List().swap(_sourceEndpoints);
     BindingEndpoint::List().swap(_targetEndpoints);
@@ -75,8 +86,8 @@ void Binding::TryHold() {
 
 bool Binding::StepHeld(bool forceUpdate, UpdateDirection direction) {
     const bool toTarget = direction == UpdateDirection::ToTarget;
-    FlatMember& read = toTarget ? flat_.source : flat_.target;
-    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    FlatMember& read = toTarget ? flatSource_ : flatTarget_;
+    const FlatMember& write = toTarget ? flatTarget_ : flatSource_;
     const bool changed = read.Reread();
     // None (a destroyed holder) is no value of a plain kind: nothing is written.
     if ((changed || forceUpdate) && read.Known()) read.CopyTo(write);
@@ -91,11 +102,11 @@ bool Binding::UpdateCompiling(bool forceUpdate) {
 bool Binding::ReadsInPlace() const {
     switch (_direction) {
         case BindingDirections::SourceToTarget:
-            return flat_.source.InPlace();
+            return flatSource_.InPlace();
         case BindingDirections::TargetToSource:
-            return flat_.target.InPlace();
+            return flatTarget_.InPlace();
         case BindingDirections::Both:
-            return flat_.source.InPlace() && flat_.target.InPlace();
+            return flatSource_.InPlace() && flatTarget_.InPlace();
     }
     return false;
 }
@@ -109,15 +120,15 @@ void Binding::Compile() {
     BindingEndpoint* source = _sourceEndpoints.front().get();
     BindingEndpoint* target = _targetEndpoints.front().get();
     if (!source || !target || source == target || source->compiledInto_ || target->compiledInto_) return;
-    flat_.source = source->CompileFlat();
-    flat_.target = target->CompileFlat();
+    flatSource_ = source->CompileFlat();
+    flatTarget_ = target->CompileFlat();
     if (!ReadsInPlace()) {
-        flat_.source = {};
-        flat_.target = {};
+        flatSource_ = {};
+        flatTarget_ = {};
         return;
     }
-    flatCopies_ = flat_.source.SameKind(flat_.target) && !HasConverter();
-    flat_.endpoints = Compiled::Attached{source, target};
+    flatCopies_ = flatSource_.SameKind(flatTarget_) && !HasConverter();
+    cold_->endpoints = Compiled::Attached{source, target};
     source->compiledInto_ = this;
     target->compiledInto_ = this;
     flatState_ = Compiled::Flat;
@@ -129,11 +140,11 @@ void Binding::Compile() {
 // may have let it go) and holds the value the endpoint read; any other write is the
 // endpoints' own.
 bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
-    const auto* attached = std::get_if<Compiled::Attached>(&flat_.endpoints);
+    const auto* attached = std::get_if<Compiled::Attached>(&cold_->endpoints);
     if (!attached) return StepHeld(forceUpdate, direction);
     const bool toTarget = direction == UpdateDirection::ToTarget;
-    FlatMember& read = toTarget ? flat_.source : flat_.target;
-    const FlatMember& write = toTarget ? flat_.target : flat_.source;
+    FlatMember& read = toTarget ? flatSource_ : flatTarget_;
+    const FlatMember& write = toTarget ? flatTarget_ : flatSource_;
     BindingEndpoint& endpoint = *(toTarget ? attached->source : attached->target);
     read.Forget();
     const bool changed = endpoint.RefreshInPlace();
@@ -155,34 +166,34 @@ bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
 }
 
 Binding::SettingObservables& Binding::Observables() const {
-    if (!observables_) {
-        observables_ = std::make_unique<SettingObservables>(
+    if (!cold_->observables) {
+        cold_->observables = std::make_unique<SettingObservables>(
             SettingObservables{Common::ObservableFrom<Common::ObservableString>(_converterName._value),
                                Common::ObservableFrom<Common::ObservableString>(_converterParameter._value)});
-        if (!disposed_) Subscribe();
+        if (!cold_->disposed) Subscribe();
     }
-    return *observables_;
+    return *cold_->observables;
 }
 
 const std::string& Binding::ConverterNameText() const {
-    return observables_ ? Common::TextOf(observables_->name) : _converterName._value;
+    return cold_->observables ? Common::TextOf(cold_->observables->name) : _converterName._value;
 }
 
 const std::string& Binding::ConverterParameterText() const {
-    return observables_ ? Common::TextOf(observables_->parameter) : _converterParameter._value;
+    return cold_->observables ? Common::TextOf(cold_->observables->parameter) : _converterParameter._value;
 }
 
 // Subscribes to the observables made from the settings; a const binding makes them on request.
 void Binding::Subscribe() const {
     auto* self = const_cast<Binding*>(this);
-    const SettingObservables& settings = *observables_;
+    const SettingObservables& settings = *cold_->observables;
     if (settings.name) settings.name->OnValueChanged.Add(self, &Binding::ConverterName_OnValueChanged);
     if (settings.parameter) settings.parameter->OnValueChanged.Add(self, &Binding::ConverterParameter_OnValueChanged);
 }
 
 void Binding::Unsubscribe() {
-    if (!observables_) return;
-    const SettingObservables& settings = *observables_;
+    if (!cold_->observables) return;
+    const SettingObservables& settings = *cold_->observables;
     if (settings.name) settings.name->OnValueChanged.Remove(this, &Binding::ConverterName_OnValueChanged);
     if (settings.parameter)
         settings.parameter->OnValueChanged.Remove(this, &Binding::ConverterParameter_OnValueChanged);
@@ -190,7 +201,7 @@ void Binding::Unsubscribe() {
 
 void Binding::OnBeforePersist() {
     ReleaseHeld();  // the files hold the endpoints
-    if (!observables_) return;
+    if (!cold_->observables) return;
     _converterName._value = ConverterNameText();
     _converterParameter._value = ConverterParameterText();
 }
@@ -199,10 +210,10 @@ void Binding::OnAfterLoad() {
     // The settings are the loaded values now; observables made before are let go. An
     // endpoint authored as null is no endpoint.
     Unsubscribe();
-    observables_.reset();
+    cold_->observables.reset();
     ForgetSettings();
     // Endpoints held from before stand unless the load gave endpoints of its own.
-    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) flat_.endpoints = Compiled::Attached();
+    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) cold_->endpoints = Compiled::Attached();
     Recompile();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);
@@ -210,16 +221,16 @@ void Binding::OnAfterLoad() {
 }
 
 Binding::Conversion& Binding::Converting() {
-    if (!conversion_) conversion_ = std::make_unique<Conversion>();
-    return *conversion_;
+    if (!cold_->conversion) cold_->conversion = std::make_unique<Conversion>();
+    return *cold_->conversion;
 }
 
 bool Binding::HasConverter() const {
-    return !ConverterNameText().empty() || (conversion_ && !conversion_->converter.IsNone());
+    return !ConverterNameText().empty() || (cold_->conversion && !cold_->conversion->converter.IsNone());
 }
 
 const DynamicValue& Binding::Converter() {
-    if (!conversion_ && ConverterNameText().empty()) return NoValue();  // nothing to make, nothing to keep
+    if (!cold_->conversion && ConverterNameText().empty()) return NoValue();  // nothing to make, nothing to keep
     Conversion& conversion = Converting();
     if (conversion.converter.IsNone() && !conversion.noConverterNamed) {
         const std::string& name = ConverterNameText();
@@ -240,7 +251,7 @@ void Binding::SetConverter(DynamicValue converter) {
 const DynamicValue& Binding::Parameter() {
     Conversion& conversion = Converting();
     if (conversion.parameterCurrent) return conversion.parameter;
-    if (observables_ && !observables_->parameter)
+    if (cold_->observables && !cold_->observables->parameter)
         conversion.parameter.Reset();
     else
         conversion.parameter.Assign(ConverterParameterText());
@@ -249,9 +260,9 @@ const DynamicValue& Binding::Parameter() {
 }
 
 void Binding::ForgetSettings() {
-    if (!conversion_) return;
-    conversion_->noConverterNamed = false;
-    conversion_->parameterCurrent = false;
+    if (!cold_->conversion) return;
+    cold_->conversion->noConverterNamed = false;
+    cold_->conversion->parameterCurrent = false;
 }
 
 void Binding::SetIsActive(bool active) {
@@ -279,23 +290,23 @@ DynamicValue Binding::InstanciateConverter(const std::string& converterTypeName)
 void Binding::Dispose() {
     ReleaseHeld();
     Unsubscribe();
-    disposed_ = true;
+    cold_->disposed = true;
     for (const auto& endpoint : _sourceEndpoints) endpoint->Dispose();
     for (const auto& endpoint : _targetEndpoints) endpoint->Dispose();
 }
 
 void Binding::ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
     Recompile();
-    if (conversion_) {
-        conversion_->converter.Reset();
-        conversion_->noConverterNamed = false;
+    if (cold_->conversion) {
+        cold_->conversion->converter.Reset();
+        cold_->conversion->noConverterNamed = false;
     }
     Update(true);
     e.SetHandled(true);
 }
 
 void Binding::ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e) {
-    if (conversion_) conversion_->parameterCurrent = false;
+    if (cold_->conversion) cold_->conversion->parameterCurrent = false;
     Update(true);
     e.SetHandled(true);
 }

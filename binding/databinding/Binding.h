@@ -13,6 +13,9 @@
 // the endpoint lists were asked for to change, an endpoint's settings changed or an endpoint
 // was refreshed by another caller, and the converter changed; anything it cannot express is
 // updated through the endpoints.
+// The object holds what an idle update reads, in one run right after its bases, and the
+// authored settings; the rest (the endpoints the record compiled or holds, the converter, the
+// setting observables) is a cold part made with it, so that idle bindings lie close together.
 // Member names follow the published interface (authored scenes and callers name them); keep their spelling.
 #include <cstdint>
 #include <memory>
@@ -84,7 +87,7 @@ public:
         // The idle one-way update: the record's source field holds the value last read. It
         // writes nothing, so an idle binding's memory stays clean.
         if (!(forceUpdate | _forceInitialUpdate) && flatState_ == Compiled::Flat &&
-            _direction == BindingDirections::SourceToTarget && flat_.source.Holds())
+            _direction == BindingDirections::SourceToTarget && flatSource_.Holds())
             return false;
         const bool result = flatState_ == Compiled::Flat ? UpdateFlat(forceUpdate) : UpdateCompiling(forceUpdate);
         _forceInitialUpdate = false;
@@ -98,11 +101,11 @@ public:
 private:
     friend class BindingEndpoint;
 
-    // The flat record of a binding of one source and one target endpoint.
+    // The flat record of a binding of one source and one target endpoint: the fields it reads
+    // in place (flatSource_, flatTarget_), in the binding itself, and the endpoints compiled or
+    // held, in its cold part.
     struct Compiled {
         enum State : std::uint8_t { Stale, Flat, ThroughEndpoints };
-        FlatMember source;
-        FlatMember target;
         // The endpoints compiled, each knowing this binding to have it compiled anew.
         struct Attached {  // none (value-initialised) until compiled
             BindingEndpoint* source;
@@ -113,9 +116,7 @@ private:
             HeldEndpoint source;
             HeldEndpoint target;
         };
-        std::variant<Attached, Held> endpoints{std::in_place_index<0>};
-
-        bool IsHeld() const { return std::holds_alternative<Held>(endpoints); }
+        using Endpoints = std::variant<Attached, Held>;
     };
 
     struct SettingObservables {
@@ -133,6 +134,26 @@ private:
         bool parameterCurrent = false;
         DynamicValue parameter;
     };
+    // What an idle update never reads, apart from the object so that idle bindings lie close
+    // together: the endpoints of the record, the converter and the setting observables.
+    struct Cold {
+        Cold() noexcept = default;  // nothing in it allocates
+
+        Compiled::Endpoints endpoints{std::in_place_index<0>};
+        // None until a write needs it.
+        std::unique_ptr<Conversion> conversion;
+        // Made on first request; none before.
+        std::unique_ptr<SettingObservables> observables;
+        // Disposed: observables made from now on are not subscribed to.
+        bool disposed = false;
+
+        bool IsHeld() const { return std::holds_alternative<Compiled::Held>(endpoints); }
+    };
+    // The cold parts of bindings are made in a pool of their own, side by side as the bindings are.
+    struct ColdDeleter {
+        void operator()(Cold* cold) const noexcept;
+    };
+    static std::unique_ptr<Cold, ColdDeleter> MakeCold();
     SettingObservables& Observables() const;
     const std::string& ConverterNameText() const;
     const std::string& ConverterParameterText() const;
@@ -168,13 +189,13 @@ private:
     bool UpdateFlat(bool forceUpdate) {
         switch (_direction) {
             case BindingDirections::SourceToTarget:
-                return StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget);
+                return StepFlat(flatSource_, forceUpdate, UpdateDirection::ToTarget);
             case BindingDirections::TargetToSource:
-                return StepFlat(flat_.target, forceUpdate, UpdateDirection::ToSource);
+                return StepFlat(flatTarget_, forceUpdate, UpdateDirection::ToSource);
             case BindingDirections::Both:
                 // The source's change events may have let the record go.
-                if (StepFlat(flat_.source, forceUpdate, UpdateDirection::ToTarget)) return true;
-                return flatState_ == Compiled::Flat ? StepFlat(flat_.target, false, UpdateDirection::ToSource)
+                if (StepFlat(flatSource_, forceUpdate, UpdateDirection::ToTarget)) return true;
+                return flatState_ == Compiled::Flat ? StepFlat(flatTarget_, false, UpdateDirection::ToSource)
                                                     : UpdateBindingEndpoints(_targetEndpoints, _sourceEndpoints, false,
                                                                              UpdateDirection::ToSource);
         }
@@ -212,8 +233,9 @@ private:
     void ConverterName_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
     void ConverterParameter_OnValueChanged(Common::ValueChangedEventArgs<std::string>& e);
 
-    // What an update touches comes first, in one run of bytes: the states, the direction and
-    // the record's source field.
+    // What an update touches comes first, in one run of bytes right after the bases: the
+    // states, the direction and the record's fields, the source's first. The authored
+    // settings follow (reflection reaches them in the object); the rest is cold.
     bool _isActive = false;
     bool _forceInitialUpdate = true;
     // The record and the lists are made again when a const binding is asked for the lists.
@@ -221,17 +243,13 @@ private:
     // Both fields are of one plain kind and no converter is named: a change is copied.
     bool flatCopies_ = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
-    mutable Compiled flat_;
+    mutable FlatMember flatSource_;
+    mutable FlatMember flatTarget_;
     mutable BindingEndpoint::List _sourceEndpoints;
     mutable BindingEndpoint::List _targetEndpoints;
-    // Disposed: observables made from now on are not subscribed to.
-    bool disposed_ = false;
-    // None until a write needs it.
-    std::unique_ptr<Conversion> conversion_;
     Common::TextSetting _converterName;
     Common::TextSetting _converterParameter;
-    // Made on first request; none before.
-    mutable std::unique_ptr<SettingObservables> observables_;
+    const std::unique_ptr<Cold, ColdDeleter> cold_;
 };
 
 }  // namespace Tether::DataBinding
