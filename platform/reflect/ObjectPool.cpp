@@ -38,12 +38,9 @@ struct FreeChunk {
 // A run of slots and a bit for each, set while the slot is free.
 struct Chunk {
     std::unique_ptr<std::byte, FreeChunk> base;
-    std::size_t bytes = 0;
     std::vector<std::uint64_t> free;
     std::size_t freeSlots = 0;
     std::size_t firstWord = 0;  // no word before it has a free slot
-
-    bool Holds(const std::byte* slot) const { return slot >= base.get() && slot < base.get() + bytes; }
 };
 
 }  // namespace
@@ -106,7 +103,6 @@ private:
         Chunk chunk;
         chunk.base = {static_cast<std::byte*>(::operator new(bytes, alignment)), FreeChunk{alignment}};
         if (huge) madvise(chunk.base.get(), bytes, MADV_HUGEPAGE);
-        chunk.bytes = bytes;
         const std::size_t slots = bytes / size_;
         chunk.free.assign((slots + 63) / 64, ~std::uint64_t{0});
         if (slots % 64 != 0) chunk.free.back() = (std::uint64_t{1} << (slots % 64)) - 1;
