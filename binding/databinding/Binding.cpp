@@ -51,8 +51,13 @@ void Binding::Detach() {
         for (BindingEndpoint* endpoint : {attached->source, attached->target})
             if (endpoint) endpoint->compiledInto_ = nullptr;
     }
-    cold_->endpoints = Compiled::Attached();
+    SetEndpoints(Compiled::Attached());
     flatState_ = Compiled::Stale;
+}
+
+void Binding::SetEndpoints(Compiled::Endpoints endpoints) const {
+    cold_->endpoints = std::move(endpoints);
+    held_ = std::holds_alternative<Compiled::Held>(cold_->endpoints);
 }
 
 void Binding::Recompile() {
@@ -61,16 +66,16 @@ void Binding::Recompile() {
 }
 
 void Binding::ReleaseHeld() const {
-    const auto* held = std::get_if<Compiled::Held>(&cold_->endpoints);
-    if (!held) return;
-    _sourceEndpoints.push_back(held->source.Make(flatSource_));
-    _targetEndpoints.push_back(held->target.Make(flatTarget_));
-    cold_->endpoints = Compiled::Attached();
+    if (!held_) return;
+    const auto& held = std::get<Compiled::Held>(cold_->endpoints);
+    _sourceEndpoints.push_back(held.source.Make(flatSource_));
+    _targetEndpoints.push_back(held.target.Make(flatTarget_));
+    SetEndpoints(Compiled::Attached());
     flatState_ = Compiled::Stale;
 }
 
 void Binding::TryHold() {
-    if (flatState_ != Compiled::Flat || !flatCopies_ || cold_->IsHeld()) return;
+    if (flatState_ != Compiled::Flat || !flatCopies_ || held_) return;
     if (_sourceEndpoints.size() != 1 || _targetEndpoints.size() != 1) return;  // changed through a kept list
     if (!HeldEndpoint::CanHold(_sourceEndpoints.front(), flatSource_) ||
         !HeldEndpoint::CanHold(_targetEndpoints.front(), flatTarget_))
@@ -78,7 +83,7 @@ void Binding::TryHold() {
     Compiled::Held held{HeldEndpoint(*_sourceEndpoints.front()), HeldEndpoint(*_targetEndpoints.front())};
     Detach();
     flatState_ = Compiled::Flat;
-    cold_->endpoints = std::move(held);
+    SetEndpoints(std::move(held));
     // The lists' storage goes with the endpoints.
     BindingEndpoint::List().swap(_sourceEndpoints);
     BindingEndpoint::List().swap(_targetEndpoints);
@@ -128,7 +133,7 @@ void Binding::Compile() {
         return;
     }
     flatCopies_ = flatSource_.SameKind(flatTarget_) && !HasConverter();
-    cold_->endpoints = Compiled::Attached{source, target};
+    SetEndpoints(Compiled::Attached{source, target});
     source->compiledInto_ = this;
     target->compiledInto_ = this;
     flatState_ = Compiled::Flat;
@@ -140,12 +145,12 @@ void Binding::Compile() {
 // may have let it go) and holds the value the endpoint read; any other write is the
 // endpoints' own.
 bool Binding::StepThroughEndpoint(bool forceUpdate, UpdateDirection direction) {
-    const auto* attached = std::get_if<Compiled::Attached>(&cold_->endpoints);
-    if (!attached) return StepHeld(forceUpdate, direction);
+    if (held_) return StepHeld(forceUpdate, direction);  // reads nothing of the cold part
+    const auto& attached = std::get<Compiled::Attached>(cold_->endpoints);
     const bool toTarget = direction == UpdateDirection::ToTarget;
     FlatMember& read = toTarget ? flatSource_ : flatTarget_;
     const FlatMember& write = toTarget ? flatTarget_ : flatSource_;
-    BindingEndpoint& endpoint = *(toTarget ? attached->source : attached->target);
+    BindingEndpoint& endpoint = *(toTarget ? attached.source : attached.target);
     read.Forget();
     const bool changed = endpoint.RefreshInPlace();
     if (changed || forceUpdate) {
@@ -213,7 +218,7 @@ void Binding::OnAfterLoad() {
     cold_->observables.reset();
     ForgetSettings();
     // Endpoints held from before stand unless the load gave endpoints of its own.
-    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) cold_->endpoints = Compiled::Attached();
+    if (!_sourceEndpoints.empty() || !_targetEndpoints.empty()) SetEndpoints(Compiled::Attached());
     Recompile();
     const auto absent = [](const auto& endpoint) { return !endpoint; };
     std::erase_if(_sourceEndpoints, absent);

@@ -146,8 +146,6 @@ private:
         std::unique_ptr<SettingObservables> observables;
         // Disposed: observables made from now on are not subscribed to.
         bool disposed = false;
-
-        bool IsHeld() const { return std::holds_alternative<Compiled::Held>(endpoints); }
     };
     // The cold parts of bindings are made in a pool of their own, side by side as the bindings are.
     struct ColdDeleter {
@@ -216,6 +214,8 @@ private:
     void ReleaseHeld() const;
     // Lets the endpoints compiled go, without making held ones again.
     void Detach();
+    // The only way the cold part's endpoints change, so that held_ follows them.
+    void SetEndpoints(Compiled::Endpoints endpoints) const;
     bool UpdateCompiling(bool forceUpdate);
     void Compile();
     // Whether the fields this binding's direction reads can be read in place.
@@ -242,6 +242,9 @@ private:
     mutable Compiled::State flatState_ = Compiled::Stale;
     // Both fields are of one plain kind and no converter is named: a change is copied.
     bool flatCopies_ = false;
+    // The cold part holds the endpoints inline (Compiled::Held), so a change of a held
+    // binding reads nothing of it.
+    mutable bool held_ = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
     mutable FlatMember flatSource_;
     mutable FlatMember flatTarget_;
