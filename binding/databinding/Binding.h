@@ -241,10 +241,10 @@ private:
     // The record and the lists are made again when a const binding is asked for the lists.
     mutable Compiled::State flatState_ = Compiled::Stale;
     // Both fields are of one plain kind and no converter is named: a change is copied.
-    bool flatCopies_ = false;
+    bool flatCopies_ : 1 = false;
     // The cold part holds the endpoints inline (Compiled::Held), so a change of a held
-    // binding reads nothing of it.
-    mutable bool held_ = false;
+    // binding reads nothing of it. A bit next to flatCopies_: the run has no byte to spare.
+    mutable bool held_ : 1 = false;
     BindingDirections _direction = BindingDirections::SourceToTarget;
     mutable FlatMember flatSource_;
     mutable FlatMember flatTarget_;
