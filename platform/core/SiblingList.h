@@ -37,8 +37,7 @@ public:
     // object at a place, none where it was emptied.
     std::size_t Places() const { return items_.size(); }
     const SceneObject* At(std::size_t place) const { return items_[place].get(); }
-    // Visits the objects in order, skipping emptied places; the
-    // visit must not change the list.
+    // Visits the objects in order, skipping emptied places; the visit must not change the list.
     template <class Visit> void ForEach(Visit&& visit) const {
         for (const auto& item : items_)
             if (item) visit(item.get());
