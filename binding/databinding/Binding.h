@@ -235,7 +235,9 @@ private:
 
     // What an update touches comes first, in one run of bytes right after the bases: the
     // states, the direction and the record's fields, the source's first. The authored
-    // settings follow (reflection reaches them in the object); the rest is cold.
+    // settings follow (reflection reaches them in the object); the rest is cold. With its
+    // control block a binding fills a pool slot of four cache lines, so the states and the
+    // source's field, all an idle update reads of it, lie in the slot's second line.
     bool _isActive = false;
     bool _forceInitialUpdate = true;
     // The record and the lists are made again when a const binding is asked for the lists.

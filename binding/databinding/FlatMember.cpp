@@ -44,7 +44,8 @@ FlatMember::FlatMember(const DirectMember& member) {
     // Every field of an engine object lies past its header, so the load never starts before it.
     if (plain.size == 0 || member.FieldOffset() + plain.size < static_cast<std::ptrdiff_t>(sizeof(std::uint64_t)))
         return;
-    holder_ = member.Holder();
+    holder_ = member.Holder().get();
+    handle_ = holder_->Handle();
     offset_ = static_cast<std::uint32_t>(member.FieldOffset());
     size_ = plain.size;
     drop_ = static_cast<std::uint8_t>(64 - 8 * plain.size);
@@ -77,9 +78,11 @@ template <class T> T FlatMember::FromBits(std::uint64_t bits) {
     return value;
 }
 
+engine::Ref<engine::EngineObject> FlatMember::Holder() const { return engine::Ref<engine::EngineObject>(Live()); }
+
 void FlatMember::Learn(const DynamicValue& value) {
     known_ = false;
-    const engine::EngineObject* holder = holder_.get();
+    const engine::EngineObject* holder = Live();
     if (!holder) return;
     const std::uint64_t bits = Bits(holder);
     known_ = ByKind(false, [&]<class T>(T) {
@@ -90,7 +93,7 @@ void FlatMember::Learn(const DynamicValue& value) {
 }
 
 bool FlatMember::Reread() {
-    const engine::EngineObject* holder = holder_.get();
+    const engine::EngineObject* holder = Live();
     if (!holder) {  // none now: a change from a value
         const bool changed = known_;
         known_ = false;
@@ -112,7 +115,7 @@ DynamicValue FlatMember::LastValue() const {
 }
 
 void FlatMember::CopyTo(const FlatMember& target) const {
-    const engine::EngineObject* holder = target.holder_.get();
+    const engine::EngineObject* holder = target.Live();
     if (!holder) return;
     // The target's holder is a live object of the engine's, written through its own handle.
     char* field = const_cast<char*>(Base(holder)) + target.offset_;

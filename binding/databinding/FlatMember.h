@@ -1,8 +1,8 @@
 #pragma once
 // A field one step from its holder as a compiled binding reads it in place: the holder
 // through its engine handle, where the field lies in it, its plain kind, and the bits of the
-// value last read. An unchanged field costs a liveness check and one load and comparison of
-// at most eight bytes; the holder's liveness flag and the field lie in the same object.
+// value last read. An unchanged field costs a liveness check, which reads the engine's table
+// of live objects, not the holder, and one load and comparison of at most eight bytes.
 // Fields of other kinds (text, vectors, objects) and properties are not read in place.
 #include <bit>
 #include <cstdint>
@@ -23,11 +23,7 @@ public:
     // Whether the field is known to hold the value last read; false when that value is not
     // known or the holder was destroyed. Equal bits are an equal value; differing bits of a
     // floating-point field (0 and -0, two NaNs) are left to the endpoint's comparison.
-    bool Holds() const {
-        if (!known_) return false;
-        const engine::EngineObject* holder = holder_.get();
-        return holder && Bits(holder) == last_;
-    }
+    bool Holds() const { return known_ && handle_.IsLive() && Bits(holder_) == last_; }
     // After the endpoint read the field into `value`: its bits are remembered when the field
     // still holds that value, else nothing is known until the next read.
     void Learn(const DynamicValue& value);
@@ -45,7 +41,7 @@ public:
     bool Reread();
     // The value last read, as the endpoint holds it; none when not known.
     DynamicValue LastValue() const;
-    const engine::Ref<engine::EngineObject>& Holder() const { return holder_; }
+    engine::Ref<engine::EngineObject> Holder() const;
 
 private:
     static const char* Base(const engine::EngineObject* holder) {
@@ -65,9 +61,13 @@ private:
     template <class R, class F> R ByKind(R otherwise, F&& use) const;
     template <class T> static T FromBits(std::uint64_t bits);
 
-    // What an idle read touches comes first.
+    // The holder, while it lives.
+    engine::EngineObject* Live() const { return handle_.IsLive() ? holder_ : nullptr; }
+
+    // What an idle read touches comes first. The holder is read only while its handle lives.
     std::uint64_t last_ = 0;
-    engine::Ref<engine::EngineObject> holder_;
+    engine::EngineObject* holder_ = nullptr;
+    engine::ObjectHandle handle_;
     std::uint32_t offset_ = 0;
     // Bytes compared in place: 1, 4 or 8; 0 when the member is not read in place.
     std::uint8_t size_ = 0;

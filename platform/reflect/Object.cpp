@@ -20,6 +20,21 @@ const reflect::TypeInfo& Object::GetType() const { return StaticType(); }
 
 std::string Object::ToString() const { return GetType().FullName(); }
 
+EngineObject::EngineObject() : handleIndex_(handles::Take()) {}
+
+EngineObject::~EngineObject() { handles::Give(handleIndex_, destroyed_); }
+
+ObjectHandle EngineObject::Handle() const {
+    if (destroyed_) return {};
+    return {handleIndex_, handles::EntryAt(handleIndex_).load(std::memory_order_relaxed)};
+}
+
+void EngineObject::MarkDestroyed() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    handles::Retire(handleIndex_);
+}
+
 const reflect::TypeInfo& EngineObject::StaticType() {
     return reflect::DefineClass<EngineObject, Object>("Dropstep.EngineObject", [](auto&) {});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/reflect/Forward.h"
+#include "platform/reflect/ObjectHandle.h"
 
 namespace engine {
 
@@ -35,19 +36,25 @@ private:
 };
 
 // An object owned by the engine: it can be destroyed while others still name it, and
-// from then on every Ref to it reads as none.
+// from then on every Ref and every handle to it reads as none.
 class EngineObject : public Object {
 public:
+    EngineObject();
+    ~EngineObject() override;
+
     bool IsEngineObject() const final { return true; }
     bool IsDestroyed() const { return destroyed_; }
+    // The handle to this object while it lives; the empty one once it is destroyed.
+    ObjectHandle Handle() const;
     static const reflect::TypeInfo& StaticType();
     const reflect::TypeInfo& GetType() const override;
 
 protected:
-    void MarkDestroyed() { destroyed_ = true; }
+    void MarkDestroyed();
 
 private:
     bool destroyed_ = false;
+    const std::uint32_t handleIndex_;
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ namespace engine::pool {
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
+// Chunks begin on a cache line, so an object whose slot is a multiple of it starts on one in
+// every slot, and its first fields share a line however the objects fall.
+constexpr std::size_t kCacheLine = 64;
 // A pool's first chunks are small, so a type with few objects holds little memory; later
 // ones are a huge page each, so a pass over many objects does not miss the address cache
 // at every page.
@@ -99,7 +102,7 @@ private:
     void NewChunk() {
         const std::size_t bytes = std::max(chunks_.size() < kSmallChunks ? kSmallChunkBytes : kHugeChunkBytes, size_);
         const bool huge = bytes >= kHugeChunkBytes;
-        const std::align_val_t alignment{huge ? kHugeChunkBytes : kGrain};
+        const std::align_val_t alignment{huge ? kHugeChunkBytes : kCacheLine};
         Chunk chunk;
         chunk.base = {static_cast<std::byte*>(::operator new(bytes, alignment)), FreeChunk{alignment}};
         if (huge) madvise(chunk.base.get(), bytes, MADV_HUGEPAGE);

@@ -296,6 +296,22 @@ TEST_F(BindingTest, ACompiledBindingReadsNoneAtOnceWhenItsComponentIsDestroyed) 
     EXPECT_FALSE(flat.binding.Update());
 }
 
+// A component made after the bound one was destroyed may take its memory and its entry in the
+// table of live objects; the record still reads none, never the new component.
+TEST_F(BindingTest, ACompiledBindingNeverReadsTheComponentMadeInPlaceOfItsOwn) {
+    source->number = 4;
+    FlatBinding flat(sourceObject, targetObject, "number");
+    EXPECT_TRUE(flat.binding.Update());
+    engine::RemoveNow(source);
+    source = nullptr;  // nothing holds the old component's memory
+    const engine::Ref<Label> later = sourceObject->Add<Label>();
+    later->number = 9;
+    EXPECT_TRUE(flat.binding.Update());
+    EXPECT_FALSE(flat.binding.Update());
+    EXPECT_EQ(target->number, 4);
+    EXPECT_TRUE(flat.Source().Value().IsNone());
+}
+
 TEST_F(BindingTest, EndpointsMadeAgainCarryTheirValuesAndSettings) {
     source->amount = 2.5;
     FlatBinding flat(sourceObject, targetObject, "amount");
