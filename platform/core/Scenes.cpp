@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneObject.h"
+#include "platform/reflect/ObjectPool.h"
 
 namespace engine {
 
@@ -54,6 +55,9 @@ void Scenes::Open(const std::string& name) {
     std::swap(active_, next);
     engine_.RemoveAll(std::vector<std::shared_ptr<SceneObject>>(active_->Roots()));
     std::swap(active_, next);
+    next.reset();
+    // The scene left may have been far larger than the one opened.
+    pool::GiveBackUnused();
 }
 
 std::shared_ptr<SceneLoad> Scenes::OpenInBackground(const std::string& name) {
@@ -89,6 +93,8 @@ void Scenes::UnloadAll() {
     std::vector<std::shared_ptr<SceneObject>> roots(active_->Roots());
     roots.insert(roots.end(), persistent_->Roots().begin(), persistent_->Roots().end());
     engine_.RemoveAll(roots);
+    roots.clear();
+    pool::GiveBackUnused();
 }
 
 void Scenes::MoveToPersistent(SceneObject& root) {

@@ -33,17 +33,49 @@ constexpr std::size_t kSmallChunkBytes = 64 * 1024;
 constexpr std::size_t kSmallChunks = 4;
 constexpr std::size_t kHugeChunkBytes = 2 * 1024 * 1024;
 
+// Large chunks are mapped from the system on a huge-page boundary and unmapped when given
+// back, so their memory leaves the process; small ones come from the allocator.
 struct FreeChunk {
-    std::align_val_t alignment{kGrain};
-    void operator()(std::byte* chunk) const { ::operator delete(chunk, alignment); }
+    std::size_t mapped = 0;  // the bytes mapped; none for a chunk from the allocator
+    void operator()(std::byte* chunk) const {
+        if (mapped)
+            munmap(chunk, mapped);
+        else
+            ::operator delete (chunk, std::align_val_t{kCacheLine});
+    }
 };
+using ChunkMemory = std::unique_ptr<std::byte, FreeChunk>;
+
+ChunkMemory AllocateSmallChunk(std::size_t bytes) {
+    return ChunkMemory(static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kCacheLine})));
+}
+
+// Maps a huge page more than asked and unmaps both ends, so the chunk starts on a boundary.
+ChunkMemory MapHugeChunk(std::size_t bytes) {
+    const std::size_t span = bytes + kHugeChunkBytes;
+    void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    auto* const start = static_cast<std::byte*>(mapped);
+    const std::size_t lead =
+        (kHugeChunkBytes - reinterpret_cast<std::uintptr_t>(start) % kHugeChunkBytes) % kHugeChunkBytes;
+    std::byte* const base = start + lead;
+    if (lead > 0) munmap(start, lead);
+    if (span - lead > bytes) munmap(base + bytes, span - lead - bytes);
+    madvise(base, bytes, MADV_HUGEPAGE);
+    return ChunkMemory(base, FreeChunk{bytes});
+}
 
 // A run of slots and a bit for each, set while the slot is free.
 struct Chunk {
-    std::unique_ptr<std::byte, FreeChunk> base;
+    ChunkMemory base;
+    std::size_t bytes = 0;
     std::vector<std::uint64_t> free;
+    std::size_t slots = 0;
     std::size_t freeSlots = 0;
     std::size_t firstWord = 0;  // no word before it has a free slot
+
+    bool Unused() const { return freeSlots == slots; }
+    bool Mapped() const { return base.get_deleter().mapped != 0; }
 };
 
 }  // namespace
@@ -84,7 +116,21 @@ public:
 
     Usage Use() {
         const std::lock_guard lock(mutex_);
-        return {takes_, taken_ * size_};
+        Usage use{takes_, taken_ * size_, 0};
+        for (const Chunk& chunk : chunks_) use.reserved += chunk.bytes;
+        return use;
+    }
+
+    // The small chunks stay: a type with few objects keeps what it needs. The huge ones are
+    // unmapped.
+    void GiveBackUnused() {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(chunks_, [](const Chunk& chunk) {
+            if (!chunk.Unused() || !chunk.Mapped()) return false;
+            DROPSTEP_UNPOISON(chunk.base.get(), chunk.bytes);
+            return true;
+        });
+        firstChunk_ = 0;
     }
 
 private:
@@ -100,16 +146,18 @@ private:
     // Chunks are kept in address order, so the lowest free slot is in the first chunk that
     // has one.
     void NewChunk() {
-        const std::size_t bytes = std::max(chunks_.size() < kSmallChunks ? kSmallChunkBytes : kHugeChunkBytes, size_);
-        const bool huge = bytes >= kHugeChunkBytes;
-        const std::align_val_t alignment{huge ? kHugeChunkBytes : kCacheLine};
+        const bool small = chunks_.size() < kSmallChunks;
+        // A huge chunk is a whole number of huge pages.
+        const std::size_t bytes =
+            small ? std::max(kSmallChunkBytes, size_)
+                  : (std::max(size_, kHugeChunkBytes) + kHugeChunkBytes - 1) / kHugeChunkBytes * kHugeChunkBytes;
         Chunk chunk;
-        chunk.base = {static_cast<std::byte*>(::operator new(bytes, alignment)), FreeChunk{alignment}};
-        if (huge) madvise(chunk.base.get(), bytes, MADV_HUGEPAGE);
-        const std::size_t slots = bytes / size_;
-        chunk.free.assign((slots + 63) / 64, ~std::uint64_t{0});
-        if (slots % 64 != 0) chunk.free.back() = (std::uint64_t{1} << (slots % 64)) - 1;
-        chunk.freeSlots = slots;
+        chunk.base = small ? AllocateSmallChunk(bytes) : MapHugeChunk(bytes);
+        chunk.bytes = bytes;
+        chunk.slots = bytes / size_;
+        chunk.free.assign((chunk.slots + 63) / 64, ~std::uint64_t{0});
+        if (chunk.slots % 64 != 0) chunk.free.back() = (std::uint64_t{1} << (chunk.slots % 64)) - 1;
+        chunk.freeSlots = chunk.slots;
         DROPSTEP_POISON(chunk.base.get(), bytes);
         const auto place = std::upper_bound(chunks_.begin(), chunks_.end(), chunk.base.get(),
                                             [](const std::byte* b, const Chunk& c) { return b < c.base.get(); });
@@ -159,8 +207,15 @@ Usage TotalUse() {
         const Usage use = pool.Use();
         total.takes += use.takes;
         total.bytes += use.bytes;
+        total.reserved += use.reserved;
     }
     return total;
+}
+
+void GiveBackUnused() {
+    Pools& all = AllPools();
+    const std::lock_guard lock(all.mutex);
+    for (SlotPool& pool : all.pools) pool.GiveBackUnused();
 }
 
 }  // namespace engine::pool

@@ -4,7 +4,7 @@
 // pass over many of them (a frame's updates, a level's teardown) reads memory in order, and a
 // level torn down and built again takes the same slots back without going to the allocator.
 // A slot is handed back once the object and every weak reference to it are gone; the memory
-// of a pool is kept for the process's next objects of that type.
+// of a pool is kept for the next objects of that type until the scene is changed.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -21,12 +21,18 @@ class SlotPool;
 SlotPool& NewPool(std::size_t size);
 void* Take(SlotPool& pool);
 void Give(SlotPool& pool, void* slot) noexcept;
-// For memory accounting: the slots ever taken from all pools, and the bytes of those taken now.
+// For memory accounting: the slots ever taken from all pools, the bytes of those taken now,
+// and the bytes the pools hold from the system.
 struct Usage {
     std::size_t takes = 0;
     std::size_t bytes = 0;
+    std::size_t reserved = 0;
 };
 Usage TotalUse();
+// Gives the system back every large chunk of every pool that has no slot taken, so that the
+// memory of a big scene gone does not stay with the process. Pools keep their chunks
+// otherwise, so a level torn down and built again takes the same slots back.
+void GiveBackUnused();
 
 }  // namespace pool
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/reflect/ObjectPool.h"
 #include "tests/platform/core/Recorder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -37,7 +38,8 @@ TEST_F(LifecycleTest, CallsFollowCreationOrderWithinEachPhase) {
     Add(object, "a");
     Add(object, "b");
     engine->Step(0.01);  // below the fixed step: no fixed-rate call yet
-    EXPECT_EQ(*journal, (Journal{"a:OnFirstFrame", "b:OnFirstFrame", "a:OnFrame", "b:OnFrame", "a:OnAfterFrame", "b:OnAfterFrame"}));
+    EXPECT_EQ(*journal, (Journal{"a:OnFirstFrame", "b:OnFirstFrame", "a:OnFrame", "b:OnFrame", "a:OnAfterFrame",
+                                 "b:OnAfterFrame"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheAccumulatedTime) {
@@ -139,6 +141,18 @@ TEST_F(LifecycleTest, KeepAliveObjectsSurviveSceneLoads) {
     EXPECT_FALSE(dropped);
     EXPECT_EQ(engine->Scenes().ActiveScene().Name(), "Next");
     EXPECT_TRUE(engine->Scenes().ActiveScene().FindRoot("fresh"));
+}
+
+TEST_F(LifecycleTest, OpeningASceneGivesBackTheMemoryOfALargerOneLeft) {
+    engine->Scenes().RegisterScene("Large", [] {
+        for (int i = 0; i < 30000; ++i) SceneObject::Create("cube");
+    });
+    engine->Scenes().RegisterScene("Small", [] { SceneObject::Create("menu"); });
+    engine->Scenes().Open("Large");
+    const std::size_t large = engine::pool::TotalUse().reserved;
+    engine->Scenes().Open("Small");
+    EXPECT_LE(engine::pool::TotalUse().reserved + 2 * 1024 * 1024, large);
+    EXPECT_TRUE(engine->Scenes().ActiveScene().FindRoot("menu"));
 }
 
 TEST_F(LifecycleTest, AFailedSceneLoadLeavesTheCurrentSceneAndRunsNoHooks) {

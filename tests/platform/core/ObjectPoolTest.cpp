@@ -64,6 +64,30 @@ TEST(ObjectPool, UsageCountsTakesAndTheBytesHeld) {
     EXPECT_EQ(engine::pool::TotalUse().bytes, before.bytes);
 }
 
+// Enough objects to fill the small chunks and several large ones.
+constexpr int kManyItems = 60000;
+
+TEST(ObjectPool, UnusedLargeChunksGoBackAndLiveObjectsStay) {
+    using Many = Item<5>;
+    auto items = Make<Many>(kManyItems);
+    const std::size_t peak = engine::pool::TotalUse().reserved;
+    // The first objects stay; the rest go, and so do the large chunks they alone held.
+    const std::vector kept(items.begin(), items.begin() + 100);
+    items.clear();
+    engine::pool::GiveBackUnused();
+    const std::size_t after = engine::pool::TotalUse().reserved;
+    EXPECT_LE(after + 2 * 1024 * 1024, peak);
+    for (const auto& item : kept) EXPECT_EQ(item->bytes[0], 0);
+
+    // The pool grows again, the free slots after the objects kept first.
+    const auto again = Make<Many>(kManyItems);
+    EXPECT_LT(Address(kept.back()), Address(again.front()));
+    for (const auto& item : again) item->bytes.back() = 1;
+    for (const auto& item : kept) EXPECT_EQ(item->bytes.back(), 0);
+    engine::pool::GiveBackUnused();  // nothing unused: nothing changes
+    EXPECT_GE(engine::pool::TotalUse().reserved, after + 2 * 1024 * 1024);
+}
+
 TEST(ObjectPool, ATypeLargerThanAChunkGetsAChunkOfItsOwn) {
     struct Large {
         std::array<char, 100 * 1024> bytes{};
