@@ -22,16 +22,21 @@ std::string Object::ToString() const { return GetType().FullName(); }
 
 EngineObject::EngineObject() : handleIndex_(handles::Take()) {}
 
-EngineObject::~EngineObject() { handles::Give(handleIndex_, destroyed_); }
+EngineObject::~EngineObject() { handles::Give(handleIndex_, handlesRetired_); }
 
 ObjectHandle EngineObject::Handle() const {
-    if (destroyed_) return {};
+    if (handlesRetired_) return {};
     return {handleIndex_, handles::EntryAt(handleIndex_).load(std::memory_order_relaxed)};
 }
 
 void EngineObject::MarkDestroyed() {
-    if (destroyed_) return;
     destroyed_ = true;
+    RetireHandles();
+}
+
+void EngineObject::RetireHandles() {
+    if (handlesRetired_) return;
+    handlesRetired_ = true;
     handles::Retire(handleIndex_);
 }
 

@@ -44,7 +44,8 @@ public:
 
     bool IsEngineObject() const final { return true; }
     bool IsDestroyed() const { return destroyed_; }
-    // The handle to this object while it lives; the empty one once it is destroyed.
+    // The handle to this object while it lives; the empty one once it is destroyed or while
+    // its destructors run.
     ObjectHandle Handle() const;
     static const reflect::TypeInfo& StaticType();
     const reflect::TypeInfo& GetType() const override;
@@ -53,7 +54,12 @@ protected:
     void MarkDestroyed();
 
 private:
+    template <class> friend class PoolAllocator;
+    // From now on every handle to this object reads as dead.
+    void RetireHandles();
+
     bool destroyed_ = false;
+    bool handlesRetired_ = false;
     const std::uint32_t handleIndex_;
 };
 

@@ -8,7 +8,10 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
+
+#include "platform/reflect/Object.h"
 
 namespace engine {
 
@@ -52,6 +55,13 @@ public:
     void deallocate(T* block, std::size_t n) noexcept {
         if (!Pooled(n)) return ::operator delete (block, n * sizeof(T), std::align_val_t{alignof(T)});
         pool::Give(Pool(), block);
+    }
+
+    // An engine object's handles read as dead before its destructors run, as its weak
+    // references do, so nothing reads it half destroyed through them.
+    template <class U> void destroy(U* object) {
+        if constexpr (std::is_base_of_v<EngineObject, U>) object->RetireHandles();
+        std::destroy_at(object);
     }
 
     friend bool operator==(const PoolAllocator&, const PoolAllocator&) { return true; }

@@ -14,10 +14,11 @@ public:
     Ref(const std::shared_ptr<T>& object) : weak_(object), raw_(object.get()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : weak_(other.weak_), raw_(other.raw_) {}
-    // From a live object the engine owns (e.g. `this` inside a component).
+    // From a live object the engine owns (e.g. `this` inside a component); none for an object
+    // whose last owner is gone (its destructors are running).
     explicit Ref(T* object) {
         if (object) {
-            weak_ = std::static_pointer_cast<T>(object->shared_from_this());
+            weak_ = std::static_pointer_cast<T>(object->weak_from_this().lock());
             raw_ = object;
         }
     }

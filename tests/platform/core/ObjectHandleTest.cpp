@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/reflect/Object.h"
+#include "platform/reflect/ObjectPool.h"
+#include "platform/reflect/Ref.h"
 
 namespace {
 
@@ -34,6 +36,32 @@ TEST(ObjectHandle, AHandleReadsAsDeadOnceItsObjectIsDestroyedOrGone) {
 
     gone.reset();
     EXPECT_FALSE(goneHandle.IsLive());
+}
+
+// What a destructor sees of its own object, through a handle and a Ref.
+class Watched : public engine::EngineObject {
+public:
+    ~Watched() override {
+        *handleLive = handle.IsLive();
+        *refLive = static_cast<bool>(engine::Ref<Watched>(this));
+    }
+    engine::ObjectHandle handle;
+    bool* handleLive = nullptr;
+    bool* refLive = nullptr;
+};
+
+// An object the engine made and nobody removed reads as none while its destructors run, as a
+// weak reference to it does.
+TEST(ObjectHandle, AnObjectReadsAsNoneWhileItsDestructorsRun) {
+    bool handleLive = true;
+    bool refLive = true;
+    auto watched = engine::MakeObject<Watched>();
+    watched->handle = watched->Handle();
+    watched->handleLive = &handleLive;
+    watched->refLive = &refLive;
+    watched.reset();
+    EXPECT_FALSE(handleLive);
+    EXPECT_FALSE(refLive);
 }
 
 TEST(ObjectHandle, ALaterObjectInTheSameEntryIsNotTheOneHandled) {
