@@ -3,11 +3,13 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <vector>
+
+#include "platform/reflect/internal/LowestFree.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -65,16 +67,13 @@ ChunkMemory MapHugeChunk(std::size_t bytes) {
     return ChunkMemory(base, FreeChunk{bytes});
 }
 
-// A run of slots and a bit for each, set while the slot is free.
+// A run of slots, and which of them are free.
 struct Chunk {
     ChunkMemory base;
     std::size_t bytes = 0;
-    std::vector<std::uint64_t> free;
-    std::size_t slots = 0;
-    std::size_t freeSlots = 0;
-    std::size_t firstWord = 0;  // no word before it has a free slot
+    internal::LowestFree free;
 
-    bool Unused() const { return freeSlots == slots; }
+    bool Unused() const { return free.FreeCount() == free.Size(); }
     bool Mapped() const { return base.get_deleter().mapped != 0; }
 };
 
@@ -89,9 +88,10 @@ public:
 
     void* Take() {
         const std::lock_guard lock(mutex_);
-        while (firstChunk_ < chunks_.size() && chunks_[firstChunk_].freeSlots == 0) ++firstChunk_;
+        while (firstChunk_ < chunks_.size() && chunks_[firstChunk_].free.FreeCount() == 0) ++firstChunk_;
         if (firstChunk_ == chunks_.size()) NewChunk();
-        std::byte* slot = TakeIn(chunks_[firstChunk_]);
+        Chunk& chunk = chunks_[firstChunk_];
+        std::byte* slot = chunk.base.get() + chunk.free.Take() * size_;
         ++taken_;
         ++takes_;
         DROPSTEP_UNPOISON(slot, size_);
@@ -106,10 +106,7 @@ public:
         const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), slot,
                                             [](const std::byte* s, const Chunk& c) { return s < c.base.get(); });
         Chunk& chunk = *(after - 1);
-        const std::size_t index = static_cast<std::size_t>(slot - chunk.base.get()) / size_;
-        chunk.free[index / 64] |= std::uint64_t{1} << (index % 64);
-        ++chunk.freeSlots;
-        chunk.firstWord = std::min(chunk.firstWord, index / 64);
+        chunk.free.Give(static_cast<std::size_t>(slot - chunk.base.get()) / size_);
         firstChunk_ = std::min(firstChunk_, static_cast<std::size_t>(after - 1 - chunks_.begin()));
         --taken_;
     }
@@ -134,15 +131,6 @@ public:
     }
 
 private:
-    std::byte* TakeIn(Chunk& chunk) {
-        while (chunk.free[chunk.firstWord] == 0) ++chunk.firstWord;
-        std::uint64_t& word = chunk.free[chunk.firstWord];
-        const auto bit = static_cast<std::size_t>(std::countr_zero(word));
-        word &= word - 1;
-        --chunk.freeSlots;
-        return chunk.base.get() + (chunk.firstWord * 64 + bit) * size_;
-    }
-
     // Chunks are kept in address order, so the lowest free slot is in the first chunk that
     // has one.
     void NewChunk() {
@@ -154,10 +142,7 @@ private:
         Chunk chunk;
         chunk.base = small ? AllocateSmallChunk(bytes) : MapHugeChunk(bytes);
         chunk.bytes = bytes;
-        chunk.slots = bytes / size_;
-        chunk.free.assign((chunk.slots + 63) / 64, ~std::uint64_t{0});
-        if (chunk.slots % 64 != 0) chunk.free.back() = (std::uint64_t{1} << (chunk.slots % 64)) - 1;
-        chunk.freeSlots = chunk.slots;
+        chunk.free.Grow(bytes / size_);
         DROPSTEP_POISON(chunk.base.get(), bytes);
         const auto place = std::upper_bound(chunks_.begin(), chunks_.end(), chunk.base.get(),
                                             [](const std::byte* b, const Chunk& c) { return b < c.base.get(); });
