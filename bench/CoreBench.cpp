@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ColdCaches.h"
 #include "bench/PlainUpdatable.h"
 #include "bench/ScalingSizes.h"
 #include "platform/core/Component.h"
@@ -29,10 +30,11 @@ struct CountingScene {
     explicit CountingScene(int count) {
         engine::Log::SetConsoleEnabled(false);
         auto holder = engine::SceneObject::Create("holder");
-        for (int i = 0; i < count; ++i) holder->Add<Counter>();
+        for (int i = 0; i < count; ++i) counters.push_back(holder->Add<Counter>().get());
         engine.Step(0.001);
     }
     engine::Engine engine;
+    std::vector<engine::Component*> counters;
 };
 
 // A whole engine frame with only the every-frame calls of 10,000 components to make.
@@ -64,6 +66,20 @@ void FrameDispatchScaling(benchmark::State& state, int count) {
 void FrameDispatchScalingSubject(benchmark::State& state) { FrameDispatchScaling(state, kLarge); }
 void FrameDispatchScalingBaseline(benchmark::State& state) { FrameDispatchScaling(state, kSmall); }
 
+// The figure's floor: the same components' every-frame calls made by a hand-written loop,
+// with no engine frame around them. A frame cannot scale better than the objects it calls.
+void HandDispatchScaling(benchmark::State& state, int count) {
+    CountingScene scene(count);
+    for (auto _ : state) {
+        for (int frame = 0; frame < kLarge / count; ++frame)
+            for (engine::Component* counter : scene.counters) counter->OnFrame();
+        benchmark::ClobberMemory();
+    }
+}
+
+void HandDispatchScalingSubject(benchmark::State& state) { HandDispatchScaling(state, kLarge); }
+void HandDispatchScalingBaseline(benchmark::State& state) { HandDispatchScaling(state, kSmall); }
+
 // A component with no per-frame calls: the frame that follows a removal costs nothing per
 // object left in the scene.
 class Idle : public engine::Component {
@@ -73,7 +89,8 @@ class Idle : public engine::Component {
 // Per root, the same work: an iteration removes 1,000 root objects, each with a component,
 // one by one in an order that mixes first, last and middle ones, then runs the frame that
 // ends with them. The roots are taken from a scene of 100,000 (subject) or of 1,000
-// (baseline), built anew outside the measured time once it has run out.
+// (baseline), built anew outside the measured time once it has run out, and left out of the
+// caches, so that a small scene is not removed from the caches and a large one from memory.
 class RootRemoval {
 public:
     explicit RootRemoval(int count) : count_(count) {}
@@ -106,6 +123,7 @@ private:
             }
         }
         next_ = 0;
+        caches_.Evict();
         state.ResumeTiming();
     }
 
@@ -113,6 +131,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::vector<engine::Ref<engine::SceneObject>> roots_;
     std::size_t next_ = 0;
+    bench::ColdCaches caches_;
 };
 
 void DestroyRootsScaling(benchmark::State& state, int count) {
@@ -171,6 +190,8 @@ BENCHMARK(LifecycleDispatchSubject)->Name("lifecycle_dispatch/subject");
 BENCHMARK(LifecycleDispatchBaseline)->Name("lifecycle_dispatch/baseline");
 BENCHMARK(FrameDispatchScalingSubject)->Name("frame_dispatch_scaling/subject");
 BENCHMARK(FrameDispatchScalingBaseline)->Name("frame_dispatch_scaling/baseline");
+BENCHMARK(HandDispatchScalingSubject)->Name("frame_dispatch_scaling/floor_subject");
+BENCHMARK(HandDispatchScalingBaseline)->Name("frame_dispatch_scaling/floor_baseline");
 BENCHMARK(DestroyRootsScalingSubject)->Name("destroy_roots_scaling/subject")->Iterations(200);
 BENCHMARK(DestroyRootsScalingBaseline)->Name("destroy_roots_scaling/baseline")->Iterations(200);
 BENCHMARK(ReflectReadSubject)->Name("reflect_read/subject");

@@ -166,9 +166,9 @@ void BindingIdleScaling(benchmark::State& state, int count) {
 void BindingIdleScalingSubject(benchmark::State& state) { BindingIdleScaling(state, kLarge); }
 void BindingIdleScalingBaseline(benchmark::State& state) { BindingIdleScaling(state, kSmall); }
 
-// How far reading the bound members alone scales: the hand-written idle check (read the
-// source's value, compare it with the last one) over the same scenes, slice by slice. A
-// binding cannot scale better than the members it reads.
+// The figure's floor: how far reading the bound members alone scales, the hand-written idle
+// check (read the source's value, compare it with the last one) over the same scenes, slice
+// by slice. A binding cannot scale better than the members it reads.
 void HandIdleScaling(benchmark::State& state, int count) {
     Scene scene(count);
     scene.Bind();
@@ -247,6 +247,6 @@ BENCHMARK(CollectionInsertBaseline)->Name("collection_insert/baseline");
 BENCHMARK(BindingIdleAllocations)->Name("binding_idle_allocs/subject");
 BENCHMARK(BindingIdleScalingSubject)->Name("binding_idle_scaling/subject")->Iterations(100 * kLarge / kSlice);
 BENCHMARK(BindingIdleScalingBaseline)->Name("binding_idle_scaling/baseline")->Iterations(100 * kLarge / kSlice);
-BENCHMARK(HandIdleScalingSubject)->Name("hand_idle_scaling/subject")->Iterations(100 * kLarge / kSlice);
-BENCHMARK(HandIdleScalingBaseline)->Name("hand_idle_scaling/baseline")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(HandIdleScalingSubject)->Name("binding_idle_scaling/floor_subject")->Iterations(100 * kLarge / kSlice);
+BENCHMARK(HandIdleScalingBaseline)->Name("binding_idle_scaling/floor_baseline")->Iterations(100 * kLarge / kSlice);
 BENCHMARK(BindingBytes)->Name("binding_bytes/subject")->Iterations(10);

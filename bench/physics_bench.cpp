@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ColdCaches.h"
 #include "bench/ScalingSizes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -92,6 +93,8 @@ using namespace bench::scaling;
 // cube with a box collider on a staircase, built outside the measured time, then removed
 // together with the frame that lets them go. Every iteration destroys kLarge
 // cubes in levels of `cubes`, so the ratio of two sizes is the ratio of their costs per cube.
+// Each level is out of the caches when it goes, as a level played for a while is: a small
+// one just built would be destroyed from the caches, a large one from memory.
 
 engine::Ref<engine::SceneObject> BuildLevel(int cubes) {
     auto level = engine::SceneObject::Create("Level");
@@ -107,12 +110,14 @@ engine::Ref<engine::SceneObject> BuildLevel(int cubes) {
 void DestroyLevels(benchmark::State& state, int cubes) {
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
+    bench::ColdCaches caches;
     const double step = engine.Time().fixedStep;  // a physics step in every frame
     engine.Step(step);
     for (auto _ : state)
         for (int done = 0; done < kLarge; done += cubes) {
             state.PauseTiming();
             const auto level = BuildLevel(cubes);
+            caches.Evict();
             state.ResumeTiming();
             engine::RemoveNow(level);
             engine.Step(step);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/ColdCaches.h"
 #include "bench/ScalingSizes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -89,18 +90,22 @@ private:
 };
 
 // Removing `count` components that each own a running routine, kSlice per iteration;
-// building them again once all are gone is not measured.
+// building them again once all are gone is not measured. Built, they leave the caches, so
+// that a small set is not removed from the caches and a large one from memory.
 void OwnerTeardown(benchmark::State& state, int count) {
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
     Owners owners(engine);
+    bench::ColdCaches caches;
     owners.Build(count);
+    caches.Evict();
     for (auto _ : state) {
         owners.RemoveSlice();
         if (!owners.Done()) continue;
         state.PauseTiming();
         owners.Clear();
         owners.Build(count);
+        caches.Evict();
         state.ResumeTiming();
     }
     owners.Clear();
