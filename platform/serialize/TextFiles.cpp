@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "platform/core/Errors.h"
@@ -18,6 +19,36 @@ namespace {
 
 // The reason the last failed open gave.
 std::string OpenError() { return std::error_code(errno, std::generic_category()).message(); }
+
+struct TemporaryFile {
+    std::filesystem::path path;
+    int fd;
+};
+
+// A new file next to `file`, named after it, this process and the first free number.
+TemporaryFile CreateTemporaryBeside(const std::filesystem::path& file) {
+    for (unsigned attempt = 0;; ++attempt) {
+        std::filesystem::path temporary = file;
+        temporary += '.';
+        temporary += std::to_string(::getpid());
+        temporary += '.';
+        temporary += std::to_string(attempt);
+        temporary += ".tmp";
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return {std::move(temporary), fd};
+        if (errno != EEXIST) throw InvalidOperationError("cannot write " + file.string() + ": " + OpenError());
+    }
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -46,17 +77,15 @@ bool IsReadableRegularFile(const std::string& file) {
 }
 
 void WriteTextFile(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) throw InvalidOperationError("cannot write " + file.string());
-    }
+    // The text goes to a temporary file of this write's own beside the target, then replaces
+    // the target in one rename: a reader sees the old file or the new one, never a part, and
+    // two programs saving the same file at once each publish a whole one.
+    const auto [temporary, fd] = CreateTemporaryBeside(file);
+    const bool written = WriteAll(fd, text);
+    const bool closed = ::close(fd) == 0;
     std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
+    if (written && closed) std::filesystem::rename(temporary, file, error);
+    if (!written || !closed || error) {
         std::filesystem::remove(temporary, error);
         throw InvalidOperationError("cannot write " + file.string());
     }
