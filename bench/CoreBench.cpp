@@ -8,6 +8,7 @@
 #include "bench/ColdCaches.h"
 #include "bench/PlainUpdatable.h"
 #include "bench/ScalingSizes.h"
+#include "bench/components/FrameCounter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,19 +19,12 @@ namespace {
 
 constexpr int kCount = 10000;
 
-class Counter : public engine::Component {
-    DROPSTEP_OBJECT(Counter)
-public:
-    int ticks = 0;
-    void OnFrame() override { ++ticks; }
-};
-
 // An engine whose only work each frame is the every-frame calls of `count` components.
 struct CountingScene {
     explicit CountingScene(int count) {
         engine::Log::SetConsoleEnabled(false);
         auto holder = engine::SceneObject::Create("holder");
-        for (int i = 0; i < count; ++i) counters.push_back(holder->Add<Counter>().get());
+        for (int i = 0; i < count; ++i) counters.push_back(holder->Add<bench::FrameCounter>().get());
         engine.Step(0.001);
     }
     engine::Engine engine;
@@ -71,8 +65,7 @@ void FrameDispatchScalingBaseline(benchmark::State& state) { FrameDispatchScalin
 void HandDispatchScaling(benchmark::State& state, int count) {
     CountingScene scene(count);
     for (auto _ : state) {
-        for (int frame = 0; frame < kLarge / count; ++frame)
-            for (engine::Component* counter : scene.counters) counter->OnFrame();
+        for (int frame = 0; frame < kLarge / count; ++frame) bench::CallEveryFrame(scene.counters);
         benchmark::ClobberMemory();
     }
 }
@@ -182,7 +175,6 @@ void ReflectReadAllocations(benchmark::State& state) {
 
 }  // namespace
 
-DROPSTEP_REFLECT_CLASS(Counter, "Bench.Counter", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Idle, "Bench.Idle", engine::Component) {}
 DROPSTEP_REFLECT_CLASS(Record, "Bench.Record", engine::Object) { type.Field<&Record::score>("score"); }
 
