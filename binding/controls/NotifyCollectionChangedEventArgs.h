@@ -68,11 +68,7 @@ private:
     template <class T>
     NotifyCollectionChangedEventArgs(NotifyCollectionChangedAction action, const T* newItem, const T* oldItem,
                                      std::int32_t newIndex, std::int32_t oldIndex)
-        : action(action),
-          oldItems(oldItem ? ChangedItems::Of(*oldItem) : ChangedItems()),
-          newItems(newItem ? ChangedItems::Of(*newItem) : ChangedItems()),
-          oldIndex(oldIndex),
-          newIndex(newIndex) {}
+        : action(action), oldItems(oldItem), newItems(newItem), oldIndex(oldIndex), newIndex(newIndex) {}
 
     void InitializeAdd(ChangedItems&& items, std::int32_t index);
     void InitializeRemove(ChangedItems&& items, std::int32_t index);

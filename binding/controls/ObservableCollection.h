@@ -61,8 +61,7 @@ public:
 
 protected:
     void CheckReentrancy() const {
-        if (reentrant.Busy() && CollectionChanged.ListenerCount() > 1)
-            throw engine::InvalidOperationError("Cannot modify the collection while reentrancy is blocked.");
+        if (reentrant.Busy()) RefuseIfShared();
     }
 
     void ClearItems() override {
@@ -125,6 +124,12 @@ private:
 
     static void DescribeMembers(engine::reflect::ClassBuilder<ObservableCollection>& type) {
         type.template Property<&ObservableCollection::Count>("Count");
+    }
+
+    // A change from inside a notification that more than one handler hears.
+    void RefuseIfShared() const {
+        if (CollectionChanged.ListenerCount() > 1)
+            throw engine::InvalidOperationError("Cannot modify the collection while reentrancy is blocked.");
     }
 
     void OnCountAndIndexerChanged() {

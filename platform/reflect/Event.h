@@ -191,13 +191,19 @@ private:
 
     bool OnHomeThread() const { return home_ == ThreadMark(); }
 
+    // Lets go of the lists an ended event handed to a raise; out of the way of the raise
+    // itself, so that ending a raise stays a few inline tests.
+    struct DropKept {
+        [[gnu::noinline, gnu::cold]] void operator()(Lists* lists) const { std::default_delete<Lists>()(lists); }
+    };
+
     // A raise running on the home thread, innermost first. If a handler ends the event, the
     // event hands its lists to the outermost raise and marks every one ended.
     struct HomeRaise {
         const Event* event;
         HomeRaise* outer;
         bool ended = false;
-        std::unique_ptr<Lists> kept;  // made only if the event ends
+        std::unique_ptr<Lists, DropKept> kept;  // made only if the event ends
         explicit HomeRaise(const Event& e) : event(&e), outer(e.homeRaise_) { e.homeRaise_ = this; }
         ~HomeRaise() {
             if (ended) return;
@@ -224,7 +230,7 @@ private:
             r->ended = true;
             outermost = r;
         }
-        outermost->kept = std::make_unique<Lists>(std::move(retired_));
+        outermost->kept.reset(new Lists(std::move(retired_)));
         outermost->kept->push_back(list_.Exchange(nullptr));
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -158,6 +159,40 @@ TEST(ObservableCollection, APlainItemReadsAsAddedEvenAfterTheHandlerChangedTheCo
     ASSERT_EQ(seen.size(), 40u);
     EXPECT_EQ(seen.back(), "(7)(7)none");  // the first add's handler finishes last
     EXPECT_EQ(seen.front(), "(390)(390)none");
+}
+
+// A change's items are copied and moved as handlers keep them: every kind of record keeps
+// its items, and a moved-from record reads as none rather than as a half-moved list.
+TEST(ObservableCollection, ChangedItemsKeepTheirItemsWhenCopiedOrMoved) {
+    using Tether::Controls::ChangedItems;
+    const int number = 7;
+    const std::string word = "seven";
+    const auto list = std::make_shared<const std::vector<DynamicValue>>(std::vector<DynamicValue>{number, word});
+    const struct Case {
+        const char* name;
+        ChangedItems items;
+        std::string expected;
+    } cases[] = {
+        {"none", ChangedItems(static_cast<const int*>(nullptr)), "none"},
+        {"bytes", ChangedItems(&number), "(7)"},
+        {"value", ChangedItems(&word), "(seven)"},
+        {"list", ChangedItems::View(list), "(7,seven)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangedItems copy = c.items;  // each step below takes a record not read yet
+        ChangedItems assigned = ChangedItems::View(list);
+        assigned = copy;
+        ChangedItems moved = std::move(copy);
+        ChangedItems reassigned(&word);
+        reassigned = std::move(moved);
+        EXPECT_EQ(Describe(assigned), c.expected);
+        EXPECT_EQ(Describe(reassigned), c.expected);
+        EXPECT_EQ(Describe(c.items), c.expected);
+        if (c.name != std::string("bytes")) {
+            EXPECT_TRUE(moved.IsNone());  // bytes may stay; never a dead list
+        }
+    }
 }
 
 TEST(ObservableCollection, WithTwoHandlersAChangeDuringANotificationIsRefused) {
