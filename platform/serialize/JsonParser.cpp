@@ -2,6 +2,7 @@
 // to a builder that knows the JSON pointer of where it is, so a number no double can hold,
 // a member name given twice and nesting too deep are reported at their place. Nothing of
 // the text is used when it fails.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -146,8 +147,19 @@ private:
         }
         // Names are known to be new: the member goes at the end without a search.
         auto& members = container.get_ref<Json::object_t&>();
+        if (members.size() == members.capacity()) Regrow(members);
         members.Container::emplace_back(open_.back().key, std::move(value));
         return &members.Container::back().second;
+    }
+
+    // Gives a full object room for twice its members. A member's name is const, so the
+    // vector's own growth would copy every member with all it holds; here only the names
+    // are copied and the values are moved.
+    static void Regrow(Json::object_t& members) {
+        Json::object_t::Container larger;
+        larger.reserve(std::max<std::size_t>(4, 2 * members.size()));
+        for (auto& [name, value] : members) larger.emplace_back(name, std::move(value));
+        static_cast<Json::object_t::Container&>(members).swap(larger);
     }
 
     bool Add(Json value) {

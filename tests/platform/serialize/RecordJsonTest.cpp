@@ -190,6 +190,21 @@ TEST(RecordJson, TextsNestedBeyondTheLimitAreRefusedWhereTheyGoTooDeep) {
     EXPECT_EQ(link.next, nullptr);
 }
 
+// An object grows member by member while its earlier members already hold whole subtrees:
+// each growth must keep every member, in order, with all it holds.
+TEST(RecordJson, AWideObjectOfNestedMembersReadsWholeAndInOrder) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        if (i) text += ',';
+        text.append("\"m").append(n).append("\":{\"list\":[").append(n);
+        text.append(",{\"name\":\"n").append(n).append("\"}]}");
+    }
+    text += "}";
+    const engine::serialize::Json document = engine::serialize::ParseJson(text, "wide.json");
+    EXPECT_EQ(document.dump(), text);
+}
+
 TEST(RecordJson, PlainObjectsNestedAsDeepAsFilesAllowRoundTripAndDeeperOnesAreNotWritten) {
     auto chain = [](std::size_t length) {
         auto head = std::make_shared<Link>();
