@@ -94,7 +94,9 @@ using namespace bench::scaling;
 // together with the frame that lets them go. Every iteration destroys kLarge
 // cubes in levels of `cubes`, so the ratio of two sizes is the ratio of their costs per cube.
 // Each level is out of the caches when it goes, as a level played for a while is: a small
-// one just built would be destroyed from the caches, a large one from memory.
+// one just built would be destroyed from the caches, a large one from memory. One level is
+// destroyed before the measured ones: the engine's removal lists grow to a level's size on
+// its first teardown and are reused by every later one, as a game's retries reuse them.
 
 engine::Ref<engine::SceneObject> BuildLevel(int cubes) {
     auto level = engine::SceneObject::Create("Level");
@@ -112,6 +114,8 @@ void DestroyLevels(benchmark::State& state, int cubes) {
     engine::Engine engine;
     bench::ColdCaches caches;
     const double step = engine.Time().fixedStep;  // a physics step in every frame
+    engine.Step(step);
+    engine::RemoveNow(BuildLevel(cubes));
     engine.Step(step);
     for (auto _ : state)
         for (int done = 0; done < kLarge; done += cubes) {
