@@ -19,7 +19,7 @@ Json NodeEncoder::Encode(const Node& node, const reflect::TypeInfo& declared, Js
         case Node::Kind::Object: {
             Json object = Json::object();
             if (node.type != &declared) object["$type"] = node.type->FullName();
-            object.update(EncodeMembers(node.members, path));
+            EncodeMembersInto(object, node.members, path);
             return object;
         }
         case Node::Kind::LocalRef:
@@ -32,11 +32,16 @@ Json NodeEncoder::Encode(const Node& node, const reflect::TypeInfo& declared, Js
 
 Json NodeEncoder::EncodeMembers(const std::vector<NodeMember>& members, JsonPath& path) const {
     Json object = Json::object();
+    EncodeMembersInto(object, members, path);
+    return object;
+}
+
+void NodeEncoder::EncodeMembersInto(Json& object, const std::vector<NodeMember>& members, JsonPath& path) const {
+    object.get_ref<Json::object_t&>().reserve(object.size() + members.size());
     for (const NodeMember& member : members) {
         const auto segment = path.Push(member.field->name);
         object[member.field->name] = Encode(member.node, *member.field->type, path);
     }
-    return object;
 }
 
 Json NodeEncoder::EncodeList(const Node& node, JsonPath& path) const {

@@ -32,6 +32,9 @@ public:
     Json EncodeMembers(const std::vector<NodeMember>& members, JsonPath& path) const;
 
 private:
+    // Adds the members to `object`, which has room made for them first: a member's name is
+    // const, so an object that grows copies every member it holds, subtree and all.
+    void EncodeMembersInto(Json& object, const std::vector<NodeMember>& members, JsonPath& path) const;
     Json EncodeList(const Node& node, JsonPath& path) const;
     Json EncodeFixed(const Node& node, const JsonPath& path) const;
 
