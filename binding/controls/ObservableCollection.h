@@ -61,7 +61,8 @@ public:
 
 protected:
     void CheckReentrancy() const {
-        if (reentrant.Busy()) RefuseIfShared();
+        if (reentrant.Busy() && CollectionChanged.ListenerCount() > 1)
+            throw engine::InvalidOperationError("Cannot modify the collection while reentrancy is blocked.");
     }
 
     void ClearItems() override {
@@ -124,12 +125,6 @@ private:
 
     static void DescribeMembers(engine::reflect::ClassBuilder<ObservableCollection>& type) {
         type.template Property<&ObservableCollection::Count>("Count");
-    }
-
-    // A change from inside a notification that more than one handler hears.
-    void RefuseIfShared() const {
-        if (CollectionChanged.ListenerCount() > 1)
-            throw engine::InvalidOperationError("Cannot modify the collection while reentrancy is blocked.");
     }
 
     void OnCountAndIndexerChanged() {
